@@ -2,7 +2,7 @@
 // map and the shaping caches, so one lives for the whole game; it is not for more than one thread.
 #pragma once
 
-#include "Owned.h"
+#include "base/Owned.h"
 #include "stage/Text.h"
 
 #include <pango/pangocairo.h>

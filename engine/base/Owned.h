@@ -3,7 +3,7 @@
 
 #include <memory>
 
-namespace stage::text
+namespace stage
 {
 
 template <auto Free>
