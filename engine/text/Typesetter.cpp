@@ -15,6 +15,8 @@ constexpr float SizeStep = 0.5f;
 constexpr float SmallestSize = 1;
 // Larger pictures would not become textures on most graphics hardware.
 constexpr int MaximumPixels = 8192;
+constexpr float LargestUnits = 2000, LargestFontSize = 256, LargestShadow = 64;
+constexpr float SmallestScale = 0.05f, LargestScale = 8;
 // Half a pixel of rounding still fits.
 constexpr int FitTolerance = PANGO_SCALE / 2;
 constexpr int BlurPasses = 3;
@@ -147,6 +149,40 @@ float bleedOf(const Style& style)
         return 0;
     const Shadow& shadow = *style.shadow;
     return std::ceil(std::max(std::abs(shadow.offsetX), std::abs(shadow.offsetY)) + 1.5f * shadow.blur + 1);
+}
+
+float within(float value, float least, float most, float otherwise)
+{
+    return std::isfinite(value) ? std::clamp(value, least, most) : otherwise;
+}
+
+// Numbers come from layout files: whatever they hold, a picture has a size that memory and textures can take.
+Style saneStyle(const Style& given)
+{
+    const Style defaults;
+    Style style = given;
+    style.size = within(given.size, SmallestSize, LargestFontSize, defaults.size);
+    style.minimumSize = within(given.minimumSize, SmallestSize, LargestFontSize, defaults.minimumSize);
+    style.spacing = within(given.spacing, -LargestFontSize, LargestFontSize, 0);
+    if (Shadow* shadow = style.shadow ? &*style.shadow : nullptr)
+    {
+        shadow->offsetX = within(shadow->offsetX, -LargestShadow, LargestShadow, 0);
+        shadow->offsetY = within(shadow->offsetY, -LargestShadow, LargestShadow, 0);
+        shadow->blur = within(shadow->blur, 0, LargestShadow, 0);
+    }
+    return style;
+}
+
+std::optional<Extent> saneBox(std::optional<Extent> box)
+{
+    if (box)
+        *box = {within(box->width, 0, LargestUnits, 0), within(box->height, 0, LargestUnits, 0)};
+    return box;
+}
+
+float saneScale(float pixelsPerUnit)
+{
+    return within(pixelsPerUnit, SmallestScale, LargestScale, 1);
 }
 
 int pixelCount(float units, float pixelsPerUnit)
@@ -291,15 +327,16 @@ Metrics Typesetter::metricsOf(const Fitted& fitted, const Style& style)
 
 Metrics Typesetter::measure(const Request& request)
 {
-    const float pixelsPerUnit = request.pixelsPerUnit > 0 ? request.pixelsPerUnit : 1;
-    return metricsOf(fit(validUtf8(request.text), request.style, request.box, pixelsPerUnit), request.style);
+    const Style style = saneStyle(request.style);
+    return metricsOf(fit(validUtf8(request.text), style, saneBox(request.box), saneScale(request.pixelsPerUnit)),
+                     style);
 }
 
 Picture Typesetter::draw(const Request& request)
 {
-    const Style& style = request.style;
-    const float pixelsPerUnit = request.pixelsPerUnit > 0 ? request.pixelsPerUnit : 1;
-    const Fitted fitted = fit(validUtf8(request.text), style, request.box, pixelsPerUnit);
+    const Style style = saneStyle(request.style);
+    const float pixelsPerUnit = saneScale(request.pixelsPerUnit);
+    const Fitted fitted = fit(validUtf8(request.text), style, saneBox(request.box), pixelsPerUnit);
 
     Picture picture{.metrics = metricsOf(fitted, style), .bleed = bleedOf(style)};
     picture.pixelWidth = pixelCount(picture.metrics.size.width + 2 * picture.bleed, pixelsPerUnit);

@@ -93,7 +93,8 @@ struct Metrics
     bool clipped = false;
 };
 
-/// A drawn text. The pixels cover the size plus the bleed on every side, which holds the shadow.
+/// A drawn text. The pixels cover the size plus the bleed on every side, which holds the shadow. As a texture it
+/// blends as premultiplied colour does: the source as it is, over the rest times one less its alpha.
 struct Picture
 {
     Metrics metrics;
@@ -104,7 +105,8 @@ struct Picture
     std::vector<std::uint32_t> pixels;
 };
 
-/// What to lay out. Without a box a text takes the room it needs and never shrinks.
+/// What to lay out. Without a box a text takes the room it needs and never shrinks; a side of the box that is 0 leaves
+/// the text free in that direction, as a wrapped text that grows downwards is.
 struct Request
 {
     std::string_view text;
@@ -114,9 +116,11 @@ struct Request
     float pixelsPerUnit = 1;
 };
 
+/// Lays a text out without drawing it. Bytes that are not UTF-8 are shown as U+FFFD, here and in draw(). Main thread
+/// only, as is everything here.
 Metrics measure(const Request& request);
 
-/// Recent pictures are kept, so that drawing an unchanged text again costs a look-up. Main thread only.
+/// Recent pictures are kept, so that drawing an unchanged text again costs a look-up.
 std::shared_ptr<const Picture> draw(const Request& request);
 
 /// The language of the texts, as a code such as "ja" or "th_TH": it picks the line-breaking rules and the fonts that

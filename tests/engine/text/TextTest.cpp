@@ -152,8 +152,8 @@ TEST_F(Text, LineBreaksInTheTextAreKept)
 
 TEST_F(Text, ArabicRunsRightToLeft)
 {
-    // Aligned right, an Arabic word that starts a sentence is the rightmost thing drawn, and the Latin word after it lies
-    // to its left. Columns are compared, as the fonts of the two scripts may set the baseline apart.
+    // Aligned right, an Arabic word that starts a sentence is the rightmost thing drawn, and the Latin word after it
+    // lies to its left. Columns are compared, as the fonts of the two scripts may set the baseline apart.
     const Style style{.size = 24, .align = Align::Right};
     const auto word = draw({.text = "سلام", .style = style, .box = Extent{200, 40}, .pixelsPerUnit = Scale});
     const auto sentence = draw({.text = "سلام ok", .style = style, .box = Extent{200, 40}, .pixelsPerUnit = Scale});
@@ -258,6 +258,27 @@ TEST_F(Text, InvalidUtf8IsDrawnWithReplacementCharacters)
         EXPECT_EQ(joined(measureIn(text, style).lines), shown);
         const auto picture = draw({.text = text, .style = style, .box = Extent{100, 30}});
         EXPECT_GE(inkColumns(*picture).first, 0);
+    }
+}
+
+TEST_F(Text, NumbersFromAFaultyLayoutStillGiveAPicture)
+{
+    constexpr float Nan = std::numeric_limits<float>::quiet_NaN(), Infinite = std::numeric_limits<float>::infinity();
+    for (const float number : {Nan, Infinite, -Infinite, -5.0f, 0.0f, 1e9f})
+    {
+        Style style{.size = number, .minimumSize = number, .spacing = number};
+        style.shadow = Shadow{.offsetX = number, .offsetY = number, .blur = number};
+        for (const std::optional<Extent> box : {std::optional<Extent>(), std::optional(Extent{number, number})})
+        {
+            // A huge scale is left out only to keep the test quick: it is bounded as the box is.
+            const float scale = number > 1000 ? 1 : number;
+            const auto picture = draw({.text = "Pot 1,000", .style = style, .box = box, .pixelsPerUnit = scale});
+            EXPECT_GE(picture->pixelWidth, 1) << number;
+            EXPECT_LE(picture->pixelWidth, 8192) << number;
+            EXPECT_LE(picture->pixelHeight, 8192) << number;
+            EXPECT_EQ(picture->pixels.size(), static_cast<std::size_t>(picture->pixelWidth * picture->pixelHeight));
+            EXPECT_TRUE(std::isfinite(picture->metrics.size.width)) << number;
+        }
     }
 }
 
