@@ -249,8 +249,11 @@ Typesetter::Layout Typesetter::layOut(std::string_view text, const Style& style,
         // Pango cuts only within a width, so a text free in width gets its own.
         pango_layout_set_width(layout.get(),
                                bounds.width > 0 ? bounds.width : logicalExtents(layout.get()).width + PANGO_SCALE);
-        // A kept line that is too long is cut where it ends; wrapped lines are cut where the box ends.
-        pango_layout_set_height(layout.get(), style.wrap ? bounds.height : -1);
+        // A kept line that is too long is cut where it ends; wrapped lines are cut where the box ends, if it does.
+        constexpr int OneLineEach = -1, Unlimited = G_MAXINT;
+        pango_layout_set_height(layout.get(), !style.wrap         ? OneLineEach
+                                              : bounds.height > 0 ? bounds.height
+                                                                  : Unlimited);
         pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
     }
     return layout;

@@ -144,6 +144,15 @@ TEST_F(Text, AWrappedTextTooTallForItsBoxShrinksBeforeItIsCut)
     EXPECT_TRUE(cut.clipped);
 }
 
+TEST_F(Text, AWrappedTextWithLettersWiderThanItsBoxKeepsAllItsLines)
+{
+    const Style style{.size = 40, .wrap = true, .minimumSize = 40};
+    const Metrics cut = measureIn("WWW WWW", style, Extent{20, 0});
+    EXPECT_GE(cut.lines.size(), 6u);
+    EXPECT_EQ(joined(cut.lines), "WWW WWW");
+    EXPECT_TRUE(cut.clipped);
+}
+
 TEST_F(Text, LineBreaksInTheTextAreKept)
 {
     const Metrics lines = measureIn("Call\nRaise\n", Style{}, {});
