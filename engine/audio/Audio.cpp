@@ -6,9 +6,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -40,6 +44,28 @@ float clampedVolume(float volume)
 int mixerVolume(float volume)
 {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+/// Sends the sound library's complaints, which it writes to the terminal when there is no sound card, to the log.
+extern "C" void logAlsaMessage(const char* file, int line, const char* function, int, const char* pattern, ...)
+{
+    std::array<char, 512> message{};
+    va_list arguments;
+    va_start(arguments, pattern);
+    std::vsnprintf(message.data(), message.size(), pattern, arguments);
+    va_end(arguments);
+    log("Audio::open %s:%d %s: %s", file ? file : "", line, function ? function : "", message.data());
+}
+
+void quietenAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // The library is loaded here as the mixer would load it, and stays for as long as the process runs.
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+    if (!library)
+        return;
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(logAlsaMessage);
 }
 
 /// The state of the sound, kept the same with a device or without one; the mixer is told only when there is one.
@@ -95,6 +121,7 @@ void Mixer::open()
 {
     if (m_open)
         return;
+    quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     {
         log("Audio::open no sound device, so the game is silent: %s", SDL_GetError());

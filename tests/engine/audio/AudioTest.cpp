@@ -171,3 +171,17 @@ TEST_P(Sound, OpeningAndClosingAgainIsHarmless)
 }
 
 }
+
+namespace
+{
+
+TEST(SoundDevice, TheSoundLibraryKeepsTheTerminalQuiet)
+{
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    stage::audio::open();
+    stage::audio::close();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+}
