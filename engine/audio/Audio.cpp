@@ -103,10 +103,14 @@ private:
     bool starts(const std::string& file);
     Mix_Music* musicFor(const std::string& file);
     Mix_Chunk* chunkFor(const std::string& file);
+    /// Has the device play the music that the game is playing, heard or not.
+    void startMusic();
 
     bool m_open = false;
     std::map<std::string, Music, std::less<>> m_musics;
     std::map<std::string, Chunk, std::less<>> m_chunks;
+    std::string m_musicFile;
+    bool m_musicLoops = false;
     bool m_musicOn = false;
     bool m_musicPaused = false;
     float m_musicVolume = DefaultVolume;
@@ -140,6 +144,8 @@ void Mixer::open()
     m_channelEffects.assign(MixingChannels, NoEffect);
     Mix_VolumeMusic(mixerVolume(m_musicVolume));
     Mix_Volume(AllChannels, mixerVolume(m_effectsVolume));
+    // Music asked for in silence is heard from now on; effects were short and are over.
+    startMusic();
 }
 
 void Mixer::close()
@@ -211,12 +217,22 @@ void Mixer::playMusic(const std::string& file, bool loop)
 {
     if (!starts(file))
         return;
+    m_musicFile = file;
+    m_musicLoops = loop;
     m_musicOn = true;
     m_musicPaused = false;
-    if (!m_open)
+    startMusic();
+}
+
+void Mixer::startMusic()
+{
+    if (!m_open || !m_musicOn)
         return;
-    if (Mix_Music* music = musicFor(file); !music || Mix_PlayMusic(music, loop ? Forever : Once) != 0)
+    Mix_Music* music = musicFor(m_musicFile);
+    if (!music || Mix_PlayMusic(music, m_musicLoops ? Forever : Once) != 0)
         m_musicOn = false;
+    else if (m_musicPaused)
+        Mix_PauseMusic();
 }
 
 void Mixer::stopMusic()

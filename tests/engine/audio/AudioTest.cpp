@@ -167,7 +167,11 @@ TEST_P(Sound, OpeningAndClosingAgainIsHarmless)
     audio::close();
     EXPECT_TRUE(audio::isMusicPlaying()) << "the game goes on in silence";
     EXPECT_NE(audio::playEffect("click.ogg", false), 0u);
+
     audio::open();
+    EXPECT_TRUE(audio::isMusicPlaying());
+    EXPECT_EQ(Mix_PlayingMusic() != 0, hasDevice()) << "the music goes on aloud";
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 }
