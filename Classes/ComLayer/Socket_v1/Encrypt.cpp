@@ -30,7 +30,8 @@ CEncrypt::CEncrypt(RandomSource random) : m_random(random ? std::move(random) : 
     ResetFlags();
 }
 
-std::uint16_t CEncrypt::EncryptBuffer(int tag, std::span<std::uint8_t> buffer, std::uint16_t size, std::uint16_t room)
+std::uint16_t CEncrypt::EncryptBuffer(int tag, std::span<std::uint8_t> buffer, std::uint16_t size,
+                                      [[maybe_unused]] std::uint16_t room)
 {
     assert(size >= sizeof(CMD_Head) && "wDataSize>=sizeof(CMD_Head)");
     assert(room >= size + sizeof(CMD_Head) && room <= buffer.size() && "wBufferSize>=(wDataSize+sizeof(CMD_Head))");
