@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <vector>
 
 namespace stage::text
@@ -259,56 +258,58 @@ Typesetter::Layout Typesetter::layOut(std::string_view text, const Style& style,
     return layout;
 }
 
+bool Typesetter::fits(const Layout& layout, Bounds bounds)
+{
+    const PangoRectangle logical = logicalExtents(layout.get());
+    return (bounds.width < 0 || logical.width <= bounds.width + FitTolerance) &&
+           (bounds.height < 0 || logical.height <= bounds.height + FitTolerance);
+}
+
 Typesetter::Fitted Typesetter::fit(std::string_view text, const Style& style, std::optional<Extent> box,
-                                   float pixelsPerUnit)
+                                   float pixelsPerUnit) const
 {
     Bounds bounds;
     if (box && box->width > 0)
         bounds.width = toPango(box->width, pixelsPerUnit);
     if (box && box->height > 0)
         bounds.height = toPango(box->height, pixelsPerUnit);
-    const auto fits = [&](const Layout& layout) {
-        const PangoRectangle logical = logicalExtents(layout.get());
-        return (bounds.width < 0 || logical.width <= bounds.width + FitTolerance) &&
-               (bounds.height < 0 || logical.height <= bounds.height + FitTolerance);
-    };
 
-    Fitted fitted{.pixelsPerUnit = pixelsPerUnit};
-    const float full = std::max(style.size, SmallestSize);
-    fitted.fontSize = full;
-    fitted.layout = layOut(text, style, full, pixelsPerUnit, bounds, false);
-    if (!fits(fitted.layout))
-    {
-        const float least = std::clamp(style.minimumSize, SmallestSize, full);
-        Layout smallest = layOut(text, style, least, pixelsPerUnit, bounds, false);
-        if (fits(smallest))
-        {
-            // The largest size, in steps from the least, that fits: `low` fits and `high` does not.
-            int low = 0, high = static_cast<int>(std::ceil((full - least) / SizeStep));
-            fitted.layout = std::move(smallest);
-            while (high - low > 1)
-            {
-                const int middle = (low + high) / 2;
-                Layout candidate = layOut(text, style, least + middle * SizeStep, pixelsPerUnit, bounds, false);
-                if (fits(candidate))
-                    low = middle, fitted.layout = std::move(candidate);
-                else
-                    high = middle;
-            }
-            fitted.fontSize = least + low * SizeStep;
-        }
-        else
-        {
-            fitted.fontSize = least;
-            fitted.layout = layOut(text, style, least, pixelsPerUnit, bounds, true);
-            fitted.cut = pango_layout_is_ellipsized(fitted.layout.get()) || !fits(fitted.layout);
-        }
-    }
+    Fitted fitted{.layout = layOut(text, style, style.size, pixelsPerUnit, bounds, false),
+                  .fontSize = style.size,
+                  .pixelsPerUnit = pixelsPerUnit};
+    if (!fits(fitted.layout, bounds))
+        shrinkOrCut(fitted, text, style, bounds);
 
     const PangoRectangle logical = logicalExtents(fitted.layout.get());
-    fitted.areaWidth = bounds.width > 0 ? toPixels(bounds.width) : toPixels(logical.width);
-    fitted.areaHeight = bounds.height > 0 ? toPixels(bounds.height) : toPixels(logical.height);
+    fitted.areaWidth = toPixels(bounds.width > 0 ? bounds.width : logical.width);
+    fitted.areaHeight = toPixels(bounds.height > 0 ? bounds.height : logical.height);
     return fitted;
+}
+
+void Typesetter::shrinkOrCut(Fitted& fitted, std::string_view text, const Style& style, Bounds bounds) const
+{
+    const float least = std::min(style.minimumSize, style.size);
+    Layout smallest = layOut(text, style, least, fitted.pixelsPerUnit, bounds, false);
+    if (!fits(smallest, bounds))
+    {
+        fitted.fontSize = least;
+        fitted.layout = layOut(text, style, least, fitted.pixelsPerUnit, bounds, true);
+        fitted.cut = pango_layout_is_ellipsized(fitted.layout.get()) || !fits(fitted.layout, bounds);
+        return;
+    }
+    // The largest size, in steps from the least, that fits: `low` fits and `high` does not.
+    int low = 0, high = static_cast<int>(std::ceil((style.size - least) / SizeStep));
+    fitted.layout = std::move(smallest);
+    while (high - low > 1)
+    {
+        const int middle = (low + high) / 2;
+        Layout candidate = layOut(text, style, least + middle * SizeStep, fitted.pixelsPerUnit, bounds, false);
+        if (fits(candidate, bounds))
+            low = middle, fitted.layout = std::move(candidate);
+        else
+            high = middle;
+    }
+    fitted.fontSize = least + low * SizeStep;
 }
 
 Metrics Typesetter::metricsOf(const Fitted& fitted, const Style& style)

@@ -39,7 +39,11 @@ private:
         double areaWidth = 0, areaHeight = 0;
     };
 
-    Fitted fit(std::string_view text, const Style& style, std::optional<Extent> box, float pixelsPerUnit);
+    static bool fits(const Layout& layout, Bounds bounds);
+    /// Styles and boxes come here with their numbers made sane.
+    Fitted fit(std::string_view text, const Style& style, std::optional<Extent> box, float pixelsPerUnit) const;
+    /// For a text too large for its box: the largest size that fits, or the least size and the text cut.
+    void shrinkOrCut(Fitted& fitted, std::string_view text, const Style& style, Bounds bounds) const;
     Layout layOut(std::string_view text, const Style& style, float fontSize, float pixelsPerUnit, Bounds bounds,
                   bool cut) const;
     static Metrics metricsOf(const Fitted& fitted, const Style& style);
