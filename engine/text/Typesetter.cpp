@@ -336,6 +336,23 @@ Metrics Typesetter::measure(const Request& request)
                      style);
 }
 
+void Typesetter::castShadow(cairo_t* cairo, const Fitted& fitted, const Style& style, double margin)
+{
+    const Shadow& shadow = *style.shadow;
+    cairo_surface_t* target = cairo_get_target(cairo);
+    const Owned<cairo_surface_t, cairo_surface_destroy> mask(cairo_image_surface_create(
+        CAIRO_FORMAT_A8, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)));
+    {
+        const Owned<cairo_t, cairo_destroy> maskCairo(cairo_create(mask.get()));
+        // The picture's rows run downwards, the engine's y upwards.
+        showLines(maskCairo.get(), fitted.layout.get(), style, margin + shadow.offsetX * fitted.pixelsPerUnit,
+                  margin - shadow.offsetY * fitted.pixelsPerUnit, fitted.areaWidth, fitted.areaHeight);
+    }
+    blur(mask.get(), blurRadius(shadow, fitted.pixelsPerUnit));
+    setSource(cairo, shadow.color);
+    cairo_mask_surface(cairo, mask.get(), 0, 0);
+}
+
 Picture Typesetter::draw(const Request& request)
 {
     const Style style = saneStyle(request.style);
@@ -355,21 +372,7 @@ Picture Typesetter::draw(const Request& request)
     const double margin = picture.bleed * pixelsPerUnit;
 
     if (style.shadow)
-    {
-        const Shadow& shadow = *style.shadow;
-        const Owned<cairo_surface_t, cairo_surface_destroy> mask(
-            cairo_image_surface_create(CAIRO_FORMAT_A8, picture.pixelWidth, picture.pixelHeight));
-        {
-            const Owned<cairo_t, cairo_destroy> maskCairo(cairo_create(mask.get()));
-            // The picture's rows run downwards, the engine's y upwards.
-            showLines(maskCairo.get(), fitted.layout.get(), style, margin + shadow.offsetX * pixelsPerUnit,
-                      margin - shadow.offsetY * pixelsPerUnit, fitted.areaWidth, fitted.areaHeight);
-        }
-        blur(mask.get(), blurRadius(shadow, pixelsPerUnit));
-        setSource(cairo.get(), shadow.color);
-        cairo_mask_surface(cairo.get(), mask.get(), 0, 0);
-    }
-
+        castShadow(cairo.get(), fitted, style, margin);
     setSource(cairo.get(), style.color);
     showLines(cairo.get(), fitted.layout.get(), style, margin, margin, fitted.areaWidth, fitted.areaHeight);
     cairo_surface_flush(surface.get());

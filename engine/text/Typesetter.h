@@ -47,6 +47,8 @@ private:
     Layout layOut(std::string_view text, const Style& style, float fontSize, float pixelsPerUnit, Bounds bounds,
                   bool cut) const;
     static Metrics metricsOf(const Fitted& fitted, const Style& style);
+    /// Draws the text's soft shadow under where the text itself goes, a margin from the picture's corner.
+    static void castShadow(cairo_t* cairo, const Fitted& fitted, const Style& style, double margin);
 
     Owned<PangoFontMap, g_object_unref> m_fontMap;
     Owned<PangoContext, g_object_unref> m_context;
