@@ -131,7 +131,8 @@ void Mixer::open()
         log("Audio::open no sound device, so the game is silent: %s", SDL_GetError());
         return;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (constexpr int Formats = MIX_INIT_OGG | MIX_INIT_MP3; (Mix_Init(Formats) & Formats) != Formats)
+        log("Audio::open cannot decode every sound format: %s", Mix_GetError());
     if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, SpeakerCount, BufferFrames) != 0)
     {
         log("Audio::open the sound device did not open, so the game is silent: %s", Mix_GetError());
