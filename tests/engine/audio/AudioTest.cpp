@@ -121,12 +121,17 @@ TEST_P(Sound, AMissingSoundIsAFaultAndPlaysNothing)
     EXPECT_EQ(faults.size(), 3u);
 }
 
-TEST_P(Sound, AFileThatIsNoSoundIsAFault)
+TEST_P(Sound, AFileThatIsNoSoundIsAFaultWhenThereIsADeviceToDecodeIt)
 {
-    if (!hasDevice())
-        GTEST_SKIP() << "only a device decodes sounds";
-    audio::playEffect("../AudioTest.cpp", false);
+    const audio::EffectId effect = audio::playEffect("../AudioTest.cpp", false);
     audio::playMusic("../AudioTest.cpp", true);
+    if (!hasDevice())
+    {
+        EXPECT_NE(effect, 0u);
+        EXPECT_TRUE(audio::isMusicPlaying());
+        EXPECT_THAT(faults, testing::IsEmpty());
+        return;
+    }
     EXPECT_FALSE(audio::isMusicPlaying());
     EXPECT_THAT(faults, ElementsAre(testing::StartsWith("effect \"../AudioTest.cpp\" is broken"),
                                     testing::StartsWith("music \"../AudioTest.cpp\" is broken")));
