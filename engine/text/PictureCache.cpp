@@ -5,8 +5,10 @@ namespace stage::text
 namespace
 {
 
-constexpr std::size_t MaximumEntries = 1024;
-constexpr std::size_t MaximumBytes = 64 << 20;
+// About two full screens of labels: enough for a scene that goes and comes back, and a small, steady footprint
+// while amounts keep changing.
+constexpr std::size_t MaximumEntries = 256;
+constexpr std::size_t MaximumBytes = 16 << 20;
 
 std::size_t bytesOf(const PictureCache::Entry& entry)
 {

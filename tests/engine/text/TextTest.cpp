@@ -362,6 +362,21 @@ TEST_F(Text, AnUnchangedTextIsDrawnOnce)
     EXPECT_NE(draw(request), first);
 }
 
+TEST_F(Text, TheCacheKeepsWhatIsShownAndLetsTheRestGo)
+{
+    const Style style{.size = 18};
+    const auto request = [&](std::string_view text) { return Request{.text = text, .style = style}; };
+    const auto shown = draw(request("Pot"));
+    const auto forgotten = draw(request("Last hand"));
+    for (int amount = 0; amount < 1000; ++amount)
+    {
+        draw(request(std::to_string(amount)));
+        if (amount % 50 == 0)
+            ASSERT_EQ(draw(request("Pot")), shown) << amount;
+    }
+    EXPECT_NE(draw(request("Last hand")), forgotten);
+}
+
 TEST_F(Text, TwelveLanguagesAreDrawnWhole)
 {
     const std::vector<std::pair<const char*, const char*>> samples = {
