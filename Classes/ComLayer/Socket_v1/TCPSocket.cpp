@@ -146,7 +146,8 @@ bool TCPSocket::ReceiveMsg(std::span<std::uint8_t> destination, std::size_t& len
         return noPacket();
 
     const std::size_t size = m_ring[(m_ringPosition + 2) % BufferSize] | m_ring[(m_ringPosition + 3) % BufferSize] << 8;
-    if (size == 0 || size > packet::MaxReceived || size > destination.size())
+    // A size that does not cover its own field would leave the stream out of step for good.
+    if (size < SizeFieldEnd || size > packet::MaxReceived || size > destination.size())
     {
         m_ringCount = m_ringPosition = 0;
         return false;
