@@ -246,13 +246,25 @@ TEST_F(Connection, ALostConnectionDeliversWhatCameThenComesBackWithANewKey)
     auto peer = handshake(listener);
     whenConnected = [&] { sockets->sendData(Hello.wMainCmdID, Hello.wSubCmdID, Payload(Bytes{2})); };
 
-    // Closed with a packet on its way: the packet comes first, then the loss, then the reconnection.
-    peer->send(Reply, {7});
+    // Closed with a packet that ends right at the ring's end, so that the read after it meets the close: the packet
+    // comes first, then the loss, then the reconnection.
+    constexpr std::size_t LastPacket = 100;
+    for (std::size_t left = packet::StreamBuffer - LastPacket; left > 0;)
+    {
+        const std::size_t size = std::min<std::size_t>(left, 9000);
+        peer->send(Hello, Bytes(size - packet::HeadSize));
+        left -= size;
+        passWhenArrived();
+    }
+    packets.clear();
+    story.clear();
+    peer->send(Reply, pattern(LastPacket - packet::HeadSize, 7));
     peer->close();
     clock.advance(2s);
     ASSERT_TRUE(passUntil(2));
     pass();
     EXPECT_THAT(story, ElementsAre("packet 161/170", "failed 1 0", "connected 1 1"));
+    EXPECT_EQ(packets.at(0), pattern(LastPacket - packet::HeadSize, 7));
     Peer again(listener.accept());
     const loopback::Packet logon = again.receive();
     EXPECT_TRUE(logon.key);
