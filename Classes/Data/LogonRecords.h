@@ -33,16 +33,8 @@ inline constexpr std::uint16_t DTP_USER_PASS = 4;
 inline constexpr std::uint16_t DTP_UNDER_WRITE = 9;
 inline constexpr std::uint16_t DTP_USER_NAME = 11;
 inline constexpr std::uint16_t DTP_GROUP_NAME = 301;
-inline constexpr std::uint16_t DTP_DEVICE_SERIAL = 1000;
 
 #pragma pack(push, 1)
-
-/// The device item behind both logons.
-struct DeviceSerialItem
-{
-    std::uint32_t dwSerial[4];
-};
-static_assert(sizeof(DeviceSerialItem) == 16);
 
 /// The fixed part of 13/3; a device item follows as a descriptor block.
 struct RegisterAccounts

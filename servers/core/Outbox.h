@@ -53,15 +53,6 @@ protected:
     ~Service() = default;
 };
 
-/// Appends a descriptor block: a 16-bit size, a 16-bit kind, then the bytes.
-inline void appendBlock(std::vector<std::uint8_t>& packet, std::uint16_t kind, std::span<const std::uint8_t> data)
-{
-    const auto size = static_cast<std::uint16_t>(data.size());
-    for (const std::uint16_t word : {size, kind})
-        packet.insert(packet.end(), {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8)});
-    packet.insert(packet.end(), data.begin(), data.end());
-}
-
 template <WireRecord T>
 void appendRecord(std::vector<std::uint8_t>& packet, const T& record)
 {

@@ -1,5 +1,8 @@
 #include "login/LoginService.h"
 
+#include "Data/PacketHead.h"
+#include "Data/PacketHelper.h"
+
 #include <cstring>
 
 namespace practice
@@ -7,6 +10,7 @@ namespace practice
 namespace
 {
 
+constexpr std::size_t kLargestPayload = packet::MaxSendPayload;
 constexpr std::int64_t kDailyRewards[6] = {1'000, 2'000, 3'000, 5'000, 8'000, 10'000};
 
 }
@@ -84,15 +88,17 @@ void LoginService::sendLogonSuccess(LinkId link, const Account& account)
     success.lBiggestPot = account.biggestPot;
     success.lHighestScore = account.highestChips;
 
-    std::vector<std::uint8_t> packet;
-    appendRecord(packet, success);
+    std::array<std::uint8_t, kLargestPayload> packet{};
+    std::memcpy(packet.data(), &success, sizeof success);
+    CSendPacketHelper blocks(std::span(packet).subspan(sizeof success));
     const auto text = [&](std::uint16_t kind, const std::string& value) {
-        appendBlock(packet, kind, std::span(reinterpret_cast<const std::uint8_t*>(value.c_str()), value.size() + 1));
+        blocks.AddPacket(std::span(reinterpret_cast<const std::uint8_t*>(value.c_str()), value.size() + 1), kind);
     };
     text(DTP_USER_ACCOUNTS, account.roleName);
     text(DTP_USER_PASS, account.roomPassword);
     text(DTP_USER_NAME, account.name.substr(0, 31));
-    m_outbox.send(link, {MDM_GP_LOGON, SUB_GP_LOGON_SUCCESS}, packet);
+    m_outbox.send(link, {MDM_GP_LOGON, SUB_GP_LOGON_SUCCESS},
+                  std::span(packet).first(sizeof success + blocks.GetDataSize()));
 }
 
 void LoginService::sendLogonOption(LinkId link, const Account& account)

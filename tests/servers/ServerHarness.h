@@ -8,6 +8,7 @@
 #include "room/RoomService.h"
 
 #include "Data/LogonRecords.h"
+#include "Data/PacketHelper.h"
 
 #include <gmock/gmock.h>
 
@@ -78,15 +79,11 @@ inline void deliver(Service& service, LinkId link, std::uint16_t main, std::uint
 /// The room password from a logon answer's descriptor blocks.
 inline std::string roomPasswordIn(const SentPacket& success)
 {
-    Payload rest = Payload(success.payload).after(sizeof(LogonSuccessMessage));
-    while (rest.size() >= 4)
-    {
-        const auto size = rest.padded<std::uint16_t>();
-        const auto kind = rest.after(2).padded<std::uint16_t>();
-        if (kind == DTP_USER_PASS)
-            return rest.after(4).first(size).text();
-        rest = rest.after(4u + size);
-    }
+    CRecvPacketHelper blocks(Payload(success.payload).after(sizeof(LogonSuccessMessage)));
+    tagDataDescribe describe{};
+    for (Payload data = blocks.GetData(describe); describe.wDataDescribe != 0; data = blocks.GetData(describe))
+        if (describe.wDataDescribe == DTP_USER_PASS)
+            return data.text();
     return {};
 }
 

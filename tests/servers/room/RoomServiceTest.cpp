@@ -43,10 +43,11 @@ protected:
         request.dwUserID = player.userId;
         setFieldText(request.szPassWord, password.value_or(player.password));
         request.wReserved = 1;
-        std::vector<std::uint8_t> packet;
-        appendRecord(packet, request);
-        appendBlock(packet, DTP_DEVICE_SERIAL, Payload::of(DeviceSerialItem{{0x00020005, 0, 0, 0}}).bytes());
-        room.onMessage(player.link, {MDM_GR_LOGON, SUB_GR_LOGON_REQUEST}, packet);
+        std::array<std::uint8_t, sizeof request + 20> packet{};
+        std::memcpy(packet.data(), &request, sizeof request);
+        CSendPacketHelper(std::span(packet).subspan(sizeof request))
+            .AddPacket(Payload::of(DeviceSerialItem{DEVICE_SYSTEM_VERSION, {}}), DTP_DEVICE_SERIAL);
+        room.onMessage(player.link, {MDM_GR_LOGON, SUB_GR_LOGON_REQUEST}, std::span<const std::uint8_t>(packet));
         return outbox.take(player.link);
     }
 
