@@ -39,6 +39,7 @@ public:
     using NetErrorNotice = std::function<void(std::string_view textKey)>;
 
     CSocketManager() = default;
+    using Singleton<CSocketManager>::release;
 
     void onRecvData() { m_clientSocket.onRecvData(); }
     bool sendData(std::uint16_t main, std::uint16_t sub) { return m_clientSocket.SendData(main, sub); }

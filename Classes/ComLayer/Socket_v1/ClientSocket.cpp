@@ -5,8 +5,6 @@
 
 #include <stage/Log.h>
 
-#include <cassert>
-
 namespace
 {
 
@@ -77,9 +75,12 @@ bool CClientSocket::SendData(std::uint16_t main, std::uint16_t sub, Payload payl
         stage::log("CClientSocket::SendData %d %d No Key Exists %d ", main, sub, m_currentTag);
         return false;
     }
-    assert(payload.size() <= packet::MaxSendPayload);
     if (payload.size() > packet::MaxSendPayload)
+    {
+        stage::log("CClientSocket::SendData %d %d payload of %d bytes is too long", main, sub,
+                   static_cast<int>(payload.size()));
         return false;
+    }
 
     const auto size = static_cast<std::uint16_t>(payload.size() + packet::HeadSize);
     const CMD_Head head{{packet::Version, 0, size}, {main, sub}};

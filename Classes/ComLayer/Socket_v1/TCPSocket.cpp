@@ -142,16 +142,22 @@ bool TCPSocket::ReceiveMsg(std::span<std::uint8_t> destination, std::size_t& len
 {
     if (destination.empty() || isDestroyed())
         return false;
-    if (m_ringCount < SizeFieldEnd && (!recvFromSock() || m_ringCount < SizeFieldEnd))
+    // What a read brought counts even when the read went on to meet the peer's close.
+    if (m_ringCount < SizeFieldEnd)
+        recvFromSock();
+    if (isDestroyed() || m_ringCount < SizeFieldEnd)
         return noPacket();
 
     const std::size_t size = m_ring[(m_ringPosition + 2) % BufferSize] | m_ring[(m_ringPosition + 3) % BufferSize] << 8;
-    if (size == 0 || size > packet::MaxReceived || size > destination.size())
+    // A size that does not cover its own field would leave the stream out of step for good.
+    if (size < SizeFieldEnd || size > packet::MaxReceived || size > destination.size())
     {
         m_ringCount = m_ringPosition = 0;
         return false;
     }
-    if (m_ringCount < size && (!recvFromSock() || m_ringCount < size))
+    if (m_ringCount < size)
+        recvFromSock();
+    if (isDestroyed() || m_ringCount < size)
         return noPacket();
 
     const std::size_t first = std::min(size, BufferSize - m_ringPosition);
