@@ -22,6 +22,17 @@ void VxRunLoop::addObserver(VxRunLoopObserver* observer)
     m_observers.push_back({observer, counted, counted ? nullptr : std::unique_ptr<VxRunLoopObserver>(observer)});
 }
 
+void VxRunLoop::post(std::function<void()> work)
+{
+    struct Task final : VxRunLoopObserver
+    {
+        explicit Task(std::function<void()> given) : work(std::move(given)) {}
+        void operate() override { work(); }
+        std::function<void()> work;
+    };
+    addObserver(new Task(std::move(work)));
+}
+
 void VxRunLoop::dispatchObserver(float)
 {
     VxAutoLock hold(m_pMutex);

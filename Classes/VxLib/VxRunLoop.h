@@ -4,6 +4,7 @@
 
 #include "VxLib/VxMutex.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     /// Any thread. An observer that is a counted object is held until it has run; any other one belongs to the run
     /// loop from now on and is deleted after it has run.
     void addObserver(VxRunLoopObserver* observer);
+    /// Any thread: runs the work on the main thread at the next frame, packed in an observer of its own.
+    void post(std::function<void()> work);
 
     /// Every frame, on the main thread.
     void dispatchObserver(float dt);
