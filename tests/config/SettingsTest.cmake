@@ -10,6 +10,8 @@ function(run_case name json expected)
     execute_process(COMMAND ${CMAKE_COMMAND} -DSETTINGS=${file} -DHEADER=${WORK}/${name}/Settings.h
                             -P ${SOURCE}/config/Settings.cmake
                     RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_QUIET)
+    # CMake wraps its messages at a width, so where a line breaks depends on the length of the paths in it.
+    string(REGEX REPLACE "[ \t\n]+" " " output "${output}")
     if(expected STREQUAL "")
         if(NOT result EQUAL 0 OR NOT EXISTS ${WORK}/${name}/Settings.h)
             set(failures "${failures}\n${name}: refused: ${output}" PARENT_SCOPE)
