@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <numeric>
 
 namespace practice
@@ -91,6 +92,20 @@ Verdict HoldemHand::fold(ChairId chair)
         return Verdict::NotYourTurn;
     m_inHand[chair] = false;
     afterTurn(chair, Move::Fold, 0);
+    return Verdict::Accepted;
+}
+
+Verdict HoldemHand::forfeit(ChairId chair)
+{
+    if (over())
+        return Verdict::HandOver;
+    if (chair >= kChairCount || !m_inHand[chair])
+        return Verdict::BadAmount;
+    if (chair == m_toAct)
+        return fold(chair);
+    m_inHand[chair] = false;
+    // The turn stays where it is, unless the one who left was all that it had to answer.
+    handOn(chair, Move::Fold, 0, needsToAct(m_toAct) ? m_toAct : nextToAct(m_toAct));
     return Verdict::Accepted;
 }
 
@@ -189,15 +204,20 @@ void HoldemHand::afterTurn(ChairId chair, Move move, std::int64_t amount)
         }
     }
 
+    handOn(chair, move, amount, nextToAct(chair));
+}
+
+void HoldemHand::handOn(ChairId chair, Move move, std::int64_t amount, ChairId next)
+{
     if (std::ranges::count(m_inHand, true) == 1)
     {
         m_toAct = kNoChair;
-        m_events.push_back(Acted{chair, move, amount, kNoChair, {}});
+        m_events.push_back(Acted{chair, move, amount, m_stack[chair], kNoChair, {}});
         settle(false);
         return;
     }
-    m_toAct = nextToAct(chair);
-    m_events.push_back(Acted{chair, move, amount, m_toAct, limits(m_toAct)});
+    m_toAct = next;
+    m_events.push_back(Acted{chair, move, amount, m_stack[chair], m_toAct, limits(m_toAct)});
     if (m_toAct == kNoChair)
         closeRound();
 }
@@ -294,9 +314,11 @@ void HoldemHand::awardPots(const std::array<HandRank, kChairCount>& ranks)
     {
         std::int64_t pot = 0;
         HandRank best;
+        // The last pot also takes what a player who left while all-in had put in above every live bet.
+        const std::int64_t reach = cap == caps.back() ? std::numeric_limits<std::int64_t>::max() : cap;
         for (ChairId chair = 0; chair < kChairCount; ++chair)
         {
-            pot += std::clamp(m_total[chair] - below, std::int64_t{0}, cap - below);
+            pot += std::clamp(m_total[chair] - below, std::int64_t{0}, reach - below);
             if (m_inHand[chair] && m_total[chair] >= cap)
                 best = std::max(best, ranks[chair]);
         }
@@ -309,7 +331,6 @@ void HoldemHand::awardPots(const std::array<HandRank, kChairCount>& ranks)
         award(pot, winners);
         below = cap;
     }
-    // A folded bet above every live one has been handed back as uncalled, so nothing is left over.
 }
 
 void HoldemHand::award(std::int64_t pot, std::span<const ChairId> winners)

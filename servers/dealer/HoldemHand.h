@@ -74,6 +74,8 @@ public:
         ChairId chair;
         Move move;
         std::int64_t amount;
+        /// The acting chair's chips behind after it.
+        std::int64_t stack;
         ChairId next;
         TurnLimits limits;
     };
@@ -105,6 +107,8 @@ public:
 
     Verdict act(ChairId chair, std::int64_t amount);
     Verdict fold(ChairId chair);
+    /// A player who leaves the table folds at once, whoever's turn it is.
+    Verdict forfeit(ChairId chair);
     /// The chair to act ran out of time: it checks if it may, and folds otherwise.
     void timeOut();
 
@@ -145,6 +149,7 @@ private:
     std::optional<Move> judge(ChairId chair, std::int64_t amount) const;
     void put(ChairId chair, std::int64_t amount);
     void afterTurn(ChairId chair, Move move, std::int64_t amount);
+    void handOn(ChairId chair, Move move, std::int64_t amount, ChairId next);
     void closeRound();
     void dealBoard(std::size_t count);
     void settle(bool showdown);

@@ -239,6 +239,18 @@ TEST(HoldemHand, InTheAllInHallATurnIsAllOrNothing)
     EXPECT_TRUE(hand.over());
 }
 
+TEST(HoldemHand, APlayerWhoLeavesFoldsOutOfTurn)
+{
+    auto hand = deal({1000, 1000, 1000, 1000}, 0);
+    ASSERT_EQ(hand.toAct(), 3);
+    EXPECT_EQ(hand.forfeit(1), Verdict::Accepted);
+    EXPECT_EQ(hand.toAct(), 3) << "the turn stays";
+    hand.fold(3);
+    hand.fold(0);
+    ASSERT_TRUE(hand.over());
+    EXPECT_THAT(std::span(hand.outcome().results).first(4), ElementsAre(0, -50, 50, 0));
+}
+
 TEST(HoldemHand, TheLastFoldEndsTheHandWithoutAShowdown)
 {
     auto hand = deal({1000, 1000, 1000}, 0);
@@ -269,6 +281,8 @@ public:
             const Decision decision = ComputerPlayer::decide(m_hand, m_random);
             if (std::uniform_int_distribution(0, 29)(m_random) == 0)
                 m_hand.timeOut();
+            else if (std::uniform_int_distribution(0, 49)(m_random) == 0)
+                forfeitSomebody();
             else
                 ASSERT_EQ(decision.fold ? m_hand.fold(m_hand.toAct()) : m_hand.act(m_hand.toAct(), decision.amount),
                           Verdict::Accepted);
@@ -305,6 +319,15 @@ private:
         if (turn.minRaise > turn.toCall + 1 && !m_hand.allInOrFold())
             EXPECT_EQ(m_hand.act(chair, turn.toCall + 1), Verdict::BadAmount);
         EXPECT_EQ(m_hand.toAct(), chair);
+    }
+
+    // Somebody who is not to act leaves the table, as a player who closes the game does.
+    void forfeitSomebody()
+    {
+        const auto chair = static_cast<ChairId>(std::uniform_int_distribution(0, kChairCount - 1)(m_random));
+        const Verdict expected = m_hand.inHand(chair) ? Verdict::Accepted : Verdict::BadAmount;
+        ASSERT_EQ(m_hand.forfeit(chair), expected);
+        EXPECT_FALSE(m_hand.inHand(chair));
     }
 
     void checkEvents()
