@@ -42,6 +42,13 @@ void ScrollView::setInnerSize(Size size)
     scrollTo(m_scrolled);
 }
 
+void ScrollView::setHorizontal(bool horizontal)
+{
+    m_horizontal = horizontal;
+    // What was scrolled along the other way means nothing along this one.
+    scrollTo(0);
+}
+
 float ScrollView::range() const
 {
     const Size view = contentSize(), inner = m_inner->contentSize();

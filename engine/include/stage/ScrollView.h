@@ -27,7 +27,7 @@ public:
     void setInnerSize(Size size);
     Size innerSize() const { return m_inner->contentSize(); }
     /// Scrolls sideways instead of up and down.
-    void setHorizontal(bool horizontal) { m_horizontal = horizontal; }
+    void setHorizontal(bool horizontal);
     bool isHorizontal() const { return m_horizontal; }
     void setContentSize(Size size) override;
 

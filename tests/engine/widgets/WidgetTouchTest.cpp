@@ -125,6 +125,11 @@ TEST_F(WidgetTouches, ASliderFollowsTheFingerAlongItsTrackWithinItsEnds)
     EXPECT_FLOAT_EQ(slider->percent(), 100);
     harness.tap({368 + 100, 290});
     EXPECT_FLOAT_EQ(slider->percent(), 25);
+
+    slider->setVertical(true);
+    slider->setContentSize({44, 400});
+    harness.tap({568, 100 + 300});
+    EXPECT_FLOAT_EQ(slider->percent(), 75);
 }
 
 TEST_F(WidgetTouches, AScrollViewScrollsByDragsAndTakesTheTouchFromAButtonInIt)
@@ -184,6 +189,14 @@ TEST_F(WidgetTouches, AListViewStacksItsItemsFromTheTopAndSelectsTheOneTapped)
     list->removeItem(0);
     EXPECT_EQ(list->innerSize(), (stage::Size{300, 270}));
     EXPECT_EQ(list->selectedIndex(), -1);
+
+    // Sideways, the items run from the left and a drag to the left shows those further right.
+    list->setHorizontal(true);
+    list->refreshLayout();
+    EXPECT_EQ(list->item(0)->screenBox().origin, (stage::Vec2{100, 170}));
+    EXPECT_EQ(list->item(1)->screenBox().origin, (stage::Vec2{410, 170}));
+    harness.drag({390, 200}, {290, 200});
+    EXPECT_EQ(list->item(1)->screenBox().origin, (stage::Vec2{310, 170}));
 }
 
 TEST_F(WidgetTouches, APageViewTurnsOnALongDragAndSettlesBackOnAShortOne)
