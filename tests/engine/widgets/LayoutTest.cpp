@@ -141,6 +141,74 @@ TEST_F(Layouts, DescribeTheirWidgetsToTheDriver)
     EXPECT_EQ(named["name"]["clipped"], false);
 }
 
+TEST_F(Layouts, SurviveAValueOfTheWrongTypeInAnyField)
+{
+    faultsExpected = true;
+    const char* fields[] = {"kind",
+                            "style",
+                            "name",
+                            "tag",
+                            "at",
+                            "size",
+                            "anchor",
+                            "scale",
+                            "rotation",
+                            "z",
+                            "color",
+                            "opacity",
+                            "visible",
+                            "enabled",
+                            "touchable",
+                            "children",
+                            "repeat",
+                            "picture",
+                            "fill",
+                            "clip",
+                            "pressed",
+                            "disabled",
+                            "caption",
+                            "text",
+                            "key",
+                            "checked",
+                            "selected",
+                            "fontSize",
+                            "weight",
+                            "align",
+                            "verticalAlign",
+                            "wrap",
+                            "minFontSize",
+                            "ellipsis",
+                            "tabular",
+                            "spacing",
+                            "shadow",
+                            "placeholder",
+                            "placeholderColor",
+                            "maxLength",
+                            "bar",
+                            "knob",
+                            "percent",
+                            "vertical",
+                            "innerSize",
+                            "horizontal",
+                            "gap",
+                            "animations"};
+    const char* kinds[] = {"button", "textField", "slider", "listView", "pageView", "checkBox"};
+    const char* values[] = {"{}", "[]", "[1]", "[\"a\", 2]", "\"x\"", "-1", "1e9", "1e19", "-1e30", "true", "null"};
+    for (const char* kind : kinds)
+        for (const char* field : fields)
+            for (const char* value : values)
+            {
+                const std::string layout = stage::format(
+                    R"({ "size": [100, 100], "children": [ { "kind": "%s", "name": "w", "%s": %s,
+                         "children": [ { "kind": "label", "caption": %s, "text": "t" } ] } ],
+                         "animations": { "a": { "tracks": { "w": { "%s": [[0, %s]] } } } } })",
+                    kind, field, value, value, field, value);
+                if (stage::Widget* root = show(layout))
+                    root->removeFromParent();
+            }
+    EXPECT_FALSE(faults.empty());
+}
+
 struct LayoutAnimations : WidgetTest
 {
     stage::Widget* root = show(R"({ "size": [1136, 640], "children": [
