@@ -30,6 +30,12 @@ void Button::setPictures(std::string_view normal, std::string_view pressed, std:
     updateLook();
 }
 
+void Button::setPicture(std::string_view path)
+{
+    const std::string pressed = m_paths[Pressed], disabled = m_paths[Disabled];
+    setPictures(path, pressed, disabled);
+}
+
 std::string Button::picture() const
 {
     const Look shown = look();

@@ -19,6 +19,12 @@ void CheckBox::setPictures(std::string_view box, std::string_view checked)
     changed();
 }
 
+void CheckBox::setPicture(std::string_view path)
+{
+    const std::string checked = m_checkedPath;
+    setPictures(path, checked);
+}
+
 void CheckBox::setSelected(bool selected)
 {
     m_selected = selected;

@@ -1,9 +1,15 @@
 #include "stage/TextField.h"
 
+#include "stage/Renderer.h"
+
 namespace stage
 {
 namespace
 {
+
+constexpr std::string_view Blink = "caret";
+constexpr float BlinkSeconds = 0.5f;
+constexpr float CaretWidth = 2;
 
 /// Characters, not bytes: a byte that continues a UTF-8 sequence does not start one.
 bool startsCharacter(char byte)
@@ -73,6 +79,36 @@ bool TextField::hasKeyboard() const
 void TextField::takeKeyboard()
 {
     Keyboard::instance().setFocus(this);
+    m_caretShown = true;
+    scheduler().schedule(Blink, {BlinkSeconds}, [this](float) {
+        m_caretShown = !m_caretShown;
+        changed();
+    });
+    changed();
+}
+
+void TextField::keyboardLost()
+{
+    scheduler().unschedule(Blink);
+    m_caretShown = false;
+    changed();
+}
+
+void TextField::draw(Renderer& renderer, const Transform& world, float opacity)
+{
+    Label::draw(renderer, world, opacity);
+    if (!m_caretShown || !hasKeyboard())
+        return;
+    const text::Style& style = this->style();
+    const float typed = text().empty() ? 0 : text::measure({text(), style}).size.width;
+    const Size box = contentSize();
+    const float room = std::max(box.width - typed, 0.0f);
+    const float x = std::min(typed, box.width) + (style.align == text::Align::Center  ? room / 2
+                                                  : style.align == text::Align::Right ? room
+                                                                                      : 0);
+    const float height = std::min(style.size * 1.2f, box.height);
+    renderer.fillRect(world, {{x, (box.height - height) / 2}, {CaretWidth, height}},
+                      Color4(style.color.r, style.color.g, style.color.b, static_cast<std::uint8_t>(opacity * 255)));
 }
 
 void TextField::insertText(std::string_view typed)
@@ -118,6 +154,7 @@ void TextField::touchEnded(Vec2 world)
 void TextField::onExit()
 {
     Keyboard::instance().release(this);
+    keyboardLost();
     Label::onExit();
 }
 

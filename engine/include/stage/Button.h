@@ -19,6 +19,8 @@ public:
     std::string text() const override;
 
     void setPictures(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
+    /// Another normal picture; the pressed and disabled ones stay.
+    void setPicture(std::string_view path) override;
     /// The caption label, made on first use and centred on the button.
     Label* caption();
     void setTitle(std::string_view text) { caption()->setText(text); }

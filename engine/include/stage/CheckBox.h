@@ -18,6 +18,8 @@ public:
     std::string picture() const override { return m_selected ? m_checkedPath : m_path; }
 
     void setPictures(std::string_view box, std::string_view checked);
+    /// Another picture for the box; the ticked one stays.
+    void setPicture(std::string_view path) override;
     /// Changes the state without telling the listener.
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }

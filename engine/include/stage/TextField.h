@@ -34,8 +34,11 @@ public:
 
     void insertText(std::string_view text) override;
     void deleteBackward() override;
+    void keyboardLost() override;
     void touchEnded(Vec2 world) override;
     void onExit() override;
+    /// With the keyboard, a blinking caret follows the text.
+    void draw(Renderer& renderer, const Transform& world, float opacity) override;
 
 protected:
     std::string_view shownText() const override;
@@ -47,6 +50,7 @@ private:
     mutable text::Style m_placeholderStyle;
     int m_maxLength = Unlimited;
     ChangeListener m_change;
+    bool m_caretShown = false;
 };
 
 }

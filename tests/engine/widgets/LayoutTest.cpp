@@ -292,6 +292,8 @@ TEST_F(Layouts, LookRightTogether)
     ASSERT_TRUE(root);
     root->animation("show")->play();
     harness.run(1);
+    ASSERT_TRUE(harness.tap("nick"));
+    harness.type("Guest 4821");
     const stage::Image shot = harness.shot();
     ASSERT_TRUE(shot.savePng((std::filesystem::temp_directory_path() / "tavo-every-widget.png").string()));
     const stage::Rect ok = root->find("ok")->screenBox();
