@@ -2,6 +2,7 @@
 
 #include "stage/Button.h"
 #include "stage/CheckBox.h"
+#include "stage/Director.h"
 #include "stage/Keyboard.h"
 #include "stage/ScrollView.h"
 #include "stage/Slider.h"
@@ -161,6 +162,16 @@ TEST_F(WidgetTouches, AScrollViewScrollsByDragsAndTakesTheTouchFromAButtonInIt)
     EXPECT_FLOAT_EQ(view->scrolledPercent(), 100);
     view->scrollToTop();
     EXPECT_EQ(inside->screenBox().centre(), (stage::Vec2{250, 250}));
+
+    // The wheel turned towards the player shows what lies below.
+    int told = 0;
+    view->setScrollListener([&](stage::ScrollView&) { ++told; });
+    stage::Director::instance().deliverWheel({250, 200}, {0, -40});
+    EXPECT_FLOAT_EQ(view->scrolledPercent(), 10);
+    stage::Director::instance().deliverWheel({250, 200}, {0, 400});
+    EXPECT_FLOAT_EQ(view->scrolledPercent(), 0);
+    stage::Director::instance().deliverWheel({250, 200}, {0, 40});
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(WidgetTouches, AListViewStacksItsItemsFromTheTopAndSelectsTheOneTapped)
