@@ -4,6 +4,8 @@
 #include "stage/CheckBox.h"
 #include "stage/Director.h"
 #include "stage/Keyboard.h"
+#include "stage/Layer.h"
+#include "stage/Menu.h"
 #include "stage/ScrollView.h"
 #include "stage/Slider.h"
 #include "stage/TextField.h"
@@ -320,6 +322,38 @@ TEST_F(WidgetTouches, EveryWidgetOfTheFixtureAnswersTouches)
     const std::string& refused = record(root->find("off"));
     ASSERT_TRUE(harness.tap("off"));
     EXPECT_EQ(refused, "");
+}
+
+}
+
+namespace
+{
+
+TEST_F(WidgetTouches, ATapThatNoWidgetTakesGoesOnToTheTapCatcherBelow)
+{
+    int caught = 0;
+    auto* catcher = stage::create<stage::Menu>();
+    catcher->addChild(stage::create<stage::MenuItem>(stage::create<stage::ColorLayer>(stage::Color4(0, 0, 0, 0)),
+                                                     [&](stage::MenuItem&) { ++caught; }));
+    catcher->setMaskEnabled(true);
+    catcher->setMaskOrigin({100, 100});
+    catcher->setMaskSize({400, 300});
+    // The widgets enter the scene after the catcher, so they are asked first.
+    scene->addChild(catcher, 1000);
+    layer->removeFromParent();
+    scene->addChild(layer, 2000);
+    stage::Widget* root = show(R"({ "size": [1136, 640], "children": [
+        { "style": "dialogPanel", "name": "dialog", "at": [100, 100], "size": [400, 300], "children": [
+            { "style": "goldButton", "name": "ok", "at": [200, 60], "size": [160, 56], "text": "OK" } ] } ] })");
+    const std::string& clicked = record(root->find("ok"));
+
+    ASSERT_TRUE(harness.tap("ok"));
+    EXPECT_EQ(clicked, "BE!");
+    EXPECT_EQ(caught, 0);
+    harness.tap({300, 300});
+    EXPECT_EQ(caught, 0);
+    harness.tap({800, 300});
+    EXPECT_EQ(caught, 1);
 }
 
 }
