@@ -212,6 +212,23 @@ TEST_F(WidgetTouches, AListViewStacksItsItemsFromTheTopAndSelectsTheOneTapped)
     EXPECT_EQ(list->item(1)->screenBox().origin, (stage::Vec2{310, 170}));
 }
 
+TEST_F(WidgetTouches, AListViewSelectsTheItemOfAButtonTappedInIt)
+{
+    stage::Widget* root = show(R"({ "size": [1136, 640], "children": [
+        { "kind": "listView", "name": "list", "at": [100, 100], "size": [300, 200], "children": [
+            { "style": "pill", "name": "row_{n}", "size": [300, 60], "repeat": { "count": 3 }, "children": [
+                { "style": "blueButton", "name": "give_{n}", "at": [240, 30], "size": [100, 48] } ] } ] } ] })");
+    auto* list = root->find<stage::ListView>("list");
+    ASSERT_TRUE(list);
+    std::vector<int> told;
+    list->setSelectListener([&](stage::ListView&, int index) { told.push_back(index); });
+    const std::string& given = record(root->find("give_2"));
+
+    ASSERT_TRUE(harness.tap("give_2"));
+    EXPECT_EQ(given, "BE!");
+    EXPECT_THAT(told, ElementsAre(1));
+}
+
 TEST_F(WidgetTouches, APageViewTurnsOnALongDragAndSettlesBackOnAShortOne)
 {
     stage::Widget* root = show(R"({ "size": [1136, 640], "children": [
