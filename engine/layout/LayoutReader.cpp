@@ -388,7 +388,8 @@ private:
         const Json::Value repeat = plan.fields["repeat"];
         plan.fields.removeMember("repeat");
         const int count = repeat["count"].asInt();
-        const int columns = repeat.get("columns", count).asInt();
+        // Without columns, each copy lies a whole step from the one before.
+        const int columns = repeat.get("columns", 0).asInt();
         const Json::Value step = repeat.get("step", Json::arrayValue);
         const double stepX = step.size() == 2 ? step[0].asDouble() : 0;
         const double stepY = step.size() == 2 ? step[1].asDouble() : 0;
@@ -399,8 +400,8 @@ private:
         {
             WidgetPlan copy = plan;
             number(copy, std::to_string(i + 1));
-            copy.fields["at"][0] = x + stepX * (i % columns);
-            copy.fields["at"][1] = y + stepY * (i / columns);
+            copy.fields["at"][0] = x + stepX * (columns ? i % columns : i);
+            copy.fields["at"][1] = y + stepY * (columns ? i / columns : i);
             children.push_back(std::move(copy));
         }
     }

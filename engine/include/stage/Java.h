@@ -102,8 +102,12 @@ private:
 /// Clears a pending Java exception, logging what it was; true if there was one.
 bool clearException(JNIEnv* env, const char* method);
 
+/// What a call gives before it is converted: the primitive itself, or a local reference for texts and objects.
 template <class Result>
-Result invoke(JNIEnv* env, jobject object, const MethodInfo& info, const jvalue* values)
+using Raw = std::conditional_t<std::same_as<Result, std::string> || std::same_as<Result, GlobalRef>, jobject, Result>;
+
+template <class Result>
+Raw<Result> invoke(JNIEnv* env, jobject object, const MethodInfo& info, const jvalue* values)
 {
     const auto call = [&](auto onObject, auto onClass) {
         return object ? (env->*onObject)(object, info.methodID, values)
@@ -115,23 +119,31 @@ Result invoke(JNIEnv* env, jobject object, const MethodInfo& info, const jvalue*
         return call(&JNIEnv::CallBooleanMethodA, &JNIEnv::CallStaticBooleanMethodA) == JNI_TRUE;
     else if constexpr (std::same_as<Result, std::int32_t>)
         return call(&JNIEnv::CallIntMethodA, &JNIEnv::CallStaticIntMethodA);
-    else if constexpr (std::same_as<Result, std::string>)
+    else
     {
-        auto* text = static_cast<jstring>(call(&JNIEnv::CallObjectMethodA, &JNIEnv::CallStaticObjectMethodA));
-        std::string converted = toUtf8(env, text);
-        if (text)
-            env->DeleteLocalRef(text);
+        static_assert(std::same_as<Raw<Result>, jobject>, "results are void, bool, int32, texts or objects");
+        return call(&JNIEnv::CallObjectMethodA, &JNIEnv::CallStaticObjectMethodA);
+    }
+}
+
+/// The result as the caller takes it; a local reference is deleted here.
+template <class Result>
+Result convert(JNIEnv* env, Raw<Result> raw)
+{
+    if constexpr (std::same_as<Raw<Result>, jobject>)
+    {
+        Result converted = [&] {
+            if constexpr (std::same_as<Result, std::string>)
+                return toUtf8(env, static_cast<jstring>(raw));
+            else
+                return GlobalRef(env, raw);
+        }();
+        if (raw)
+            env->DeleteLocalRef(raw);
         return converted;
     }
     else
-    {
-        static_assert(std::same_as<Result, GlobalRef>, "results are void, bool, int32, texts or objects");
-        jobject found = call(&JNIEnv::CallObjectMethodA, &JNIEnv::CallStaticObjectMethodA);
-        GlobalRef global(env, found);
-        if (found)
-            env->DeleteLocalRef(found);
-        return global;
-    }
+        return raw;
 }
 
 template <class Result>
@@ -153,7 +165,7 @@ typename Outcome<Result>::Type call(jobject object, bool isStatic, const char* c
     if (isStatic ? !getStaticMethodInfo(info, className, method, signature)
                  : !object || !getMethodInfo(info, className, method, signature))
         return {};
-    std::optional<std::conditional_t<std::is_void_v<Result>, bool, Result>> result;
+    std::optional<std::conditional_t<std::is_void_v<Result>, bool, Raw<Result>>> result;
     {
         // One more than needed, so that a call without arguments has an array too.
         const Argument converted[] = {Argument(info.env, args)..., Argument(info.env, nullptr)};
@@ -169,11 +181,18 @@ typename Outcome<Result>::Type call(jobject object, bool isStatic, const char* c
             result = invoke<Result>(info.env, isStatic ? nullptr : object, info, values);
     }
     const bool failed = clearException(info.env, method);
-    releaseMethod(info);
+    typename Outcome<Result>::Type outcome{};
     if constexpr (std::is_void_v<Result>)
-        return !failed;
-    else
-        return failed ? std::nullopt : std::move(result);
+        outcome = !failed;
+    else if (!failed)
+        outcome = convert<Result>(info.env, *result);
+    else if constexpr (std::same_as<Raw<Result>, jobject>)
+    {
+        if (*result)
+            info.env->DeleteLocalRef(*result);
+    }
+    releaseMethod(info);
+    return outcome;
 }
 
 }
