@@ -23,6 +23,7 @@ float musicVolume();
 
 void preloadEffect(const std::string& file);
 void unloadEffect(const std::string& file);
+/// The effect's id for the calls below, heard or not; 0 when the file is missing, which is reported as a faulty asset.
 EffectId playEffect(const std::string& file, bool loop);
 void stopEffect(EffectId id);
 void pauseEffect(EffectId id);

@@ -1,0 +1,82 @@
+"""Small pieces of SVG that the pictures are put together from."""
+
+from dataclasses import dataclass, field
+
+
+@dataclass
+class Picture:
+    """One built picture: its path under the assets, its size in units and what pictures.json says of it.
+
+    The body is drawn in units with (0, 0) at the top left corner of the picture proper; the bleed lies around it.
+    """
+
+    path: str
+    size: tuple
+    body: str
+    bleed: int = 0
+    slice: tuple | None = None
+    defs: list = field(default_factory=list)
+
+    def svg(self):
+        w, h = self.size
+        b = self.bleed
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w + 2 * b}" height="{h + 2 * b}" '
+                f'viewBox="{-b} {-b} {w + 2 * b} {h + 2 * b}"><defs>{"".join(self.defs)}</defs>{self.body}</svg>')
+
+    def record(self):
+        entry = {"size": list(self.size)}
+        if self.bleed:
+            entry["bleed"] = self.bleed
+        if self.slice:
+            entry["slice"] = list(self.slice)
+        return entry
+
+
+def mix(colour, other, amount):
+    """A colour moved by amount (0 to 1) towards another."""
+    a = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(other[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * amount):02X}" for x, y in zip(a, b))
+
+
+def lighter(colour, amount):
+    return mix(colour, "#FFFFFF", amount)
+
+
+def darker(colour, amount):
+    return mix(colour, "#000000", amount)
+
+
+def grey(colour):
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    level = round(0.3 * r + 0.59 * g + 0.11 * b)
+    return f"#{level:02X}{level:02X}{level:02X}"
+
+
+def vertical(gradient_id, top, bottom):
+    return (f'<linearGradient id="{gradient_id}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+def radial(gradient_id, inner, outer, cx=0.5, cy=0.5, r=0.75):
+    return (f'<radialGradient id="{gradient_id}" cx="{cx}" cy="{cy}" r="{r}">'
+            f'<stop offset="0" stop-color="{inner}"/><stop offset="1" stop-color="{outer}"/></radialGradient>')
+
+
+def shadow(filter_id, blur, dy, opacity):
+    """A soft drop shadow. Built from blur, offset and merge, as rsvg-convert drops elements that use feDropShadow."""
+    return (f'<filter id="{filter_id}" x="-50%" y="-50%" width="200%" height="200%">'
+            f'<feGaussianBlur in="SourceAlpha" stdDeviation="{blur}"/><feOffset dy="{dy}" result="drop"/>'
+            f'<feComponentTransfer in="drop" result="soft"><feFuncA type="linear" slope="{opacity}"/>'
+            f'</feComponentTransfer><feMerge><feMergeNode in="soft"/><feMergeNode in="SourceGraphic"/></feMerge>'
+            f'</filter>')
+
+
+def rounded(x, y, w, h, r, fill, extra=""):
+    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" ry="{r}" fill="{fill}" {extra}/>'
+
+
+def hairline(w, h, r, opacity, inset=0.75):
+    """The thin light edge that lifts a panel or a button off what lies behind it."""
+    return rounded(inset, inset, w - 2 * inset, h - 2 * inset, max(r - inset, 0), "none",
+                   f'stroke="#FFFFFF" stroke-opacity="{opacity}" stroke-width="{2 * inset}"')

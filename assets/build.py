@@ -1,0 +1,173 @@
+#!/usr/bin/python3
+"""Builds the game's assets from the sources beside this program.
+
+Plain files are copied under the same relative path. Pictures are drawn as SVG, by the art modules or from .svg
+sources, and rendered at twice their size in units; pictures.json tells the engine their sizes. Only what changed is
+made again, and what no longer has a source is removed.
+"""
+
+import argparse
+import concurrent.futures
+import fcntl
+import hashlib
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from art import cards, common  # noqa: E402
+from art.svg import Picture  # noqa: E402
+
+SOURCES = Path(__file__).resolve().parent
+PIXELS_PER_UNIT = 2
+# Files of the build itself, which are not assets.
+NOT_ASSETS = re.compile(r"^(build\.py|CMakeLists\.txt|art/.*|.*__pycache__.*)$")
+MANIFEST = ".built.json"
+STYLES = "ui/styles.json"
+
+
+def read_jsonc(path):
+    """Reads JSON with // comments and trailing commas, as the engine does."""
+    text = path.read_text(encoding="utf-8")
+    text = re.sub(r'("(?:\\.|[^"\\])*")|//[^\n]*|/\*.*?\*/', lambda m: m.group(1) or "", text, flags=re.S)
+    text = re.sub(r",(\s*[}\]])", r"\1", text)
+    return json.loads(text)
+
+
+def source_files():
+    for path in sorted(SOURCES.rglob("*")):
+        relative = path.relative_to(SOURCES).as_posix()
+        if path.is_file() and not NOT_ASSETS.match(relative):
+            yield relative, path
+
+
+def svg_source(relative, path):
+    """A picture kept as SVG. Its width and height are its units, bleed included; data-bleed and data-slice (left,
+    top, right, bottom) say what pictures.json says."""
+    text = path.read_text(encoding="utf-8")
+    root = ElementTree.fromstring(text)
+    bleed = int(root.get("data-bleed", "0"))
+    width = float(root.get("width", "0").removesuffix("px"))
+    height = float(root.get("height", "0").removesuffix("px"))
+    if width <= 2 * bleed or height <= 2 * bleed:
+        raise ValueError(f"{relative}: an SVG picture needs a width and a height larger than its bleed")
+    picture = Picture(relative.removesuffix(".svg") + ".png", (width - 2 * bleed, height - 2 * bleed), "", bleed)
+    if root.get("data-slice"):
+        picture.slice = tuple(int(n) for n in root.get("data-slice").split())
+    picture.svg = lambda: text
+    return picture
+
+
+def tidy_size(picture):
+    picture.size = tuple(int(n) if float(n).is_integer() else n for n in picture.size)
+    return picture
+
+
+def plan(colors):
+    """Every output: its relative path, a key that changes when it must be made again, and how to make it."""
+    pictures = common.pictures(colors) + cards.pictures(colors)
+    copies = []
+    for relative, path in source_files():
+        if relative.endswith(".svg"):
+            pictures.append(svg_source(relative, path))
+        else:
+            copies.append((relative, path))
+
+    jobs = {}
+    for relative, path in copies:
+        stat = path.stat()
+        jobs[relative] = (f"copy {stat.st_size} {stat.st_mtime_ns}", ("copy", path))
+    for picture in map(tidy_size, pictures):
+        svg = picture.svg()
+        key = hashlib.sha1(f"{PIXELS_PER_UNIT} {svg}".encode()).hexdigest()
+        jobs[picture.path] = (key, ("render", picture, svg))
+    records = {picture.path: picture.record() for picture in pictures}
+    jobs["pictures.json"] = (hashlib.sha1(json.dumps(records, sort_keys=True).encode()).hexdigest(),
+                             ("write", json.dumps(records, indent=1, sort_keys=True) + "\n"))
+    return jobs
+
+
+def replace(target, write):
+    """Writes a file next to its place and moves it there, so that a reader never sees half of it."""
+    target.parent.mkdir(parents=True, exist_ok=True)
+    handle, draft = tempfile.mkstemp(dir=target.parent, prefix=".draft-")
+    os.close(handle)
+    try:
+        write(Path(draft))
+        os.replace(draft, target)
+    except BaseException:
+        Path(draft).unlink(missing_ok=True)
+        raise
+
+
+def make(target, recipe):
+    match recipe:
+        case ("copy", path):
+            replace(target, lambda draft: shutil.copyfile(path, draft))
+        case ("write", text):
+            replace(target, lambda draft: draft.write_text(text, encoding="utf-8"))
+        case ("render", picture, svg):
+            w, h = (round((n + 2 * picture.bleed) * PIXELS_PER_UNIT) for n in picture.size)
+
+            def render(draft):
+                done = subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-f", "png", "-o", str(draft)],
+                                      input=svg.encode(), capture_output=True)
+                if done.returncode != 0:
+                    raise RuntimeError(f"{picture.path}: rsvg-convert failed: {done.stderr.decode().strip()}")
+
+            replace(target, render)
+
+
+def build(out):
+    out.mkdir(parents=True, exist_ok=True)
+    with open(out / ".lock", "w") as lock:
+        # Two build folders may share the assets; they take turns.
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        manifest_path = out / MANIFEST
+        try:
+            built = json.loads(manifest_path.read_text())
+        except (OSError, ValueError):
+            built = {}
+
+        jobs = plan(read_jsonc(SOURCES / STYLES)["colors"])
+        stale = [relative for relative, (key, _) in jobs.items()
+                 if built.get(relative) != key or not (out / relative).exists()]
+        gone = [relative for relative in built if relative not in jobs]
+
+        for relative in gone:
+            (out / relative).unlink(missing_ok=True)
+            del built[relative]
+        with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 4) as pool:
+            futures = {pool.submit(make, out / relative, jobs[relative][1]): relative for relative in stale}
+            failures = []
+            for future in concurrent.futures.as_completed(futures):
+                relative = futures[future]
+                try:
+                    future.result()
+                    built[relative] = jobs[relative][0]
+                except Exception as error:  # noqa: BLE001 - every failure is reported, then the build fails
+                    failures.append(str(error))
+        replace(manifest_path, lambda draft: draft.write_text(json.dumps(built, indent=0, sort_keys=True)))
+
+    if stale or gone:
+        print(f"assets: {len(stale)} made, {len(gone)} removed, {len(jobs) - len(stale)} up to date")
+    for failure in failures:
+        print(f"assets: {failure}", file=sys.stderr)
+    return 1 if failures else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("out", type=Path, help="the folder of the built assets")
+    return build(parser.parse_args().out)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

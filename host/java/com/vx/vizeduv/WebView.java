@@ -1,0 +1,224 @@
+package com.vx.vizeduv;
+
+import java.awt.Color;
+import java.awt.Graphics2D;
+import java.awt.Point;
+import java.awt.RenderingHints;
+import java.awt.image.BufferedImage;
+import java.io.IOException;
+import java.io.InputStream;
+import java.net.HttpURLConnection;
+import java.net.URI;
+import java.net.URL;
+import java.nio.charset.StandardCharsets;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+import javax.swing.JEditorPane;
+import javax.swing.text.AttributeSet;
+import javax.swing.text.Element;
+import javax.swing.text.html.HTML;
+import javax.swing.text.html.HTMLDocument;
+
+/**
+ * The embedded web view on a desktop: a page drawn off screen into a picture that the host shows in the rectangle
+ * asked for. Pages load on a thread of their own, so the game's frames never wait for them. Only web pages open; a
+ * page that fails shows a short error and still reports that it finished. A link to "tavo:close" closes the view and
+ * one to "tavo:tips?JSON" reports the badge counts, as the device's page scripts do.
+ */
+public final class WebView {
+    private static final int TIMEOUT_MS = 10_000;
+    private static final int MOST_REDIRECTS = 5;
+    private static final String CLOSE = "tavo:close";
+    private static final String TIPS = "tavo:tips?";
+    private static final Pattern TIPS_META =
+        Pattern.compile("<meta\\s+name=\"tips\"\\s+content='([^']*)'", Pattern.CASE_INSENSITIVE);
+
+    private final ExecutorService loader = Executors.newSingleThreadExecutor(work -> {
+        Thread thread = new Thread(work, "tavo-web-view");
+        thread.setDaemon(true);
+        return thread;
+    });
+
+    private int left, top, width, height;
+    private boolean shown;
+    private int scroll;
+    private JEditorPane pane;
+    private BufferedImage frame;
+    private String address = "";
+
+    WebView(Object activity) {}
+
+    synchronized void display(int x, int y, int w, int h) {
+        left = x;
+        top = y;
+        width = Math.max(1, w);
+        height = Math.max(1, h);
+        shown = true;
+    }
+
+    void load(String url) {
+        loader.execute(() -> open(url));
+    }
+
+    synchronized void remove() {
+        shown = false;
+        frame = null;
+        pane = null;
+    }
+
+    /** Whether a page is shown, and where: x, y, width, height. */
+    public synchronized int[] rectangle() {
+        return shown ? new int[] {left, top, width, height} : null;
+    }
+
+    /** The page as it looks now, ARGB row after row, or null while none is drawn. */
+    public synchronized int[] frame() {
+        if (!shown || frame == null)
+            return null;
+        return frame.getRGB(0, 0, frame.getWidth(), frame.getHeight(), null, 0, frame.getWidth());
+    }
+
+    public synchronized String address() {
+        return address;
+    }
+
+    /** Scrolls by this many pixels, down when positive. */
+    public void scrollBy(int pixels) {
+        loader.execute(() -> {
+            synchronized (this) {
+                scroll += pixels;
+                paint();
+            }
+        });
+    }
+
+    /** A tap at a point of the page's rectangle; a link under it is followed. */
+    public void tap(int x, int y) {
+        loader.execute(() -> {
+            String link;
+            synchronized (this) {
+                link = linkAt(x, y + scroll);
+            }
+            if (link != null)
+                follow(link);
+        });
+    }
+
+    /** Waits until the pages asked for so far have loaded. */
+    public void settle() throws Exception {
+        loader.submit(() -> {}).get();
+    }
+
+    private void follow(String link) {
+        if (link.equals(CLOSE))
+            Desktop.callBack(() -> TavoPoker.close(""));
+        else if (link.startsWith(TIPS))
+            Desktop.callBack(() -> TavoPoker.tips(link.substring(TIPS.length())));
+        else
+            open(resolve(link));
+    }
+
+    private String resolve(String link) {
+        try {
+            return URI.create(address).resolve(link).toString();
+        } catch (IllegalArgumentException failure) {
+            return link;
+        }
+    }
+
+    private void open(String url) {
+        Desktop.callBack(() -> TavoPoker.pageStarted(0, url));
+        String html;
+        int code = 0;
+        try {
+            html = fetch(url);
+        } catch (IOException | IllegalArgumentException failure) {
+            html = "<html><body><h3>This page cannot be shown.</h3><p>" + escape(failure.getMessage()) + "</p></body></html>";
+            code = 1;
+        }
+        show(url, html);
+        Matcher tips = TIPS_META.matcher(html);
+        if (tips.find()) {
+            String json = tips.group(1);
+            Desktop.callBack(() -> TavoPoker.tips(json));
+        }
+        int finished = code;
+        Desktop.callBack(() -> TavoPoker.pagefinished(finished, url));
+    }
+
+    private static String fetch(String url) throws IOException {
+        String next = url;
+        for (int redirect = 0; redirect <= MOST_REDIRECTS; ++redirect) {
+            if (!(next.startsWith("http://") || next.startsWith("https://")))
+                throw new IOException("only web pages open here");
+            HttpURLConnection connection = (HttpURLConnection) URI.create(next).toURL().openConnection();
+            connection.setConnectTimeout(TIMEOUT_MS);
+            connection.setReadTimeout(TIMEOUT_MS);
+            connection.setInstanceFollowRedirects(false);
+            int status = connection.getResponseCode();
+            if (status >= 300 && status < 400 && connection.getHeaderField("Location") != null) {
+                next = URI.create(next).resolve(connection.getHeaderField("Location")).toString();
+                continue;
+            }
+            if (status != HttpURLConnection.HTTP_OK)
+                throw new IOException("the server answered " + status);
+            try (InputStream body = connection.getInputStream()) {
+                return new String(body.readAllBytes(), StandardCharsets.UTF_8);
+            }
+        }
+        throw new IOException("too many redirects");
+    }
+
+    private static String escape(String text) {
+        return text == null ? "" : text.replace("&", "&amp;").replace("<", "&lt;");
+    }
+
+    private synchronized void show(String url, String html) {
+        address = url;
+        scroll = 0;
+        pane = new JEditorPane();
+        pane.setEditable(false);
+        pane.setContentType("text/html");
+        try {
+            ((HTMLDocument) pane.getDocument()).setBase(new URL(url));
+        } catch (IOException | IllegalArgumentException failure) {
+            // A page without a base address still shows; its relative links go nowhere.
+        }
+        pane.setText(html);
+        paint();
+    }
+
+    private void paint() {
+        if (pane == null || !shown)
+            return;
+        pane.setSize(width, Short.MAX_VALUE);
+        int full = Math.max(height, pane.getPreferredSize().height);
+        pane.setSize(width, full);
+        scroll = Math.max(0, Math.min(scroll, full - height));
+        BufferedImage image = new BufferedImage(width, height, BufferedImage.TYPE_INT_ARGB);
+        Graphics2D graphics = image.createGraphics();
+        graphics.setRenderingHint(RenderingHints.KEY_TEXT_ANTIALIASING, RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
+        graphics.setRenderingHint(RenderingHints.KEY_ANTIALIASING, RenderingHints.VALUE_ANTIALIAS_ON);
+        graphics.setColor(Color.WHITE);
+        graphics.fillRect(0, 0, width, height);
+        graphics.translate(0, -scroll);
+        pane.paint(graphics);
+        graphics.dispose();
+        frame = image;
+    }
+
+    private String linkAt(int x, int y) {
+        if (pane == null)
+            return null;
+        int position = pane.viewToModel2D(new Point(x, y));
+        if (position < 0)
+            return null;
+        Element element = ((HTMLDocument) pane.getDocument()).getCharacterElement(position);
+        Object anchor = element.getAttributes().getAttribute(HTML.Tag.A);
+        if (anchor instanceof AttributeSet attributes && attributes.getAttribute(HTML.Attribute.HREF) != null)
+            return attributes.getAttribute(HTML.Attribute.HREF).toString();
+        return null;
+    }
+}

@@ -1,0 +1,41 @@
+// The login server's logic: logs a role name on, issues its room password, sends the logon option and the room list,
+// and takes the newcomer guide's steps.
+#pragma once
+
+#include "core/AccountBook.h"
+#include "core/Outbox.h"
+
+#include "Data/LogonRecords.h"
+
+#include <map>
+
+namespace practice
+{
+
+class LoginService : public Service
+{
+public:
+    /// Why a logon is refused, as 13/131 carries it.
+    static constexpr std::uint32_t kUnknownAccount = 1;
+
+    LoginService(AccountBook& accounts, Outbox& outbox, std::vector<tagGameServer> rooms);
+
+    void onOpen(LinkId link) override;
+    void onMessage(LinkId link, CMD_Command command, Payload payload) override;
+    void onClose(LinkId link) override;
+    void onTime(Millis) override {}
+
+private:
+    bool onLogon(LinkId link, Payload payload);
+    bool onGuideStep(LinkId link, Payload payload);
+    void sendLogonSuccess(LinkId link, const Account& account);
+    void sendLogonOption(LinkId link, const Account& account);
+
+    AccountBook& m_accounts;
+    Outbox& m_outbox;
+    std::vector<tagGameServer> m_rooms;
+    /// The user logged on over each link.
+    std::map<LinkId, std::uint32_t> m_users;
+};
+
+}

@@ -1,0 +1,284 @@
+#include "servers/ServerHarness.h"
+
+#include <numeric>
+
+namespace practice
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+constexpr std::uint16_t kRoom = 1201;
+
+class RoomServiceTest : public testing::Test
+{
+protected:
+    RoomServiceTest() : room(roomConfig(kRoom), accounts, outbox, 99) {}
+
+    static RoomConfig roomConfig(std::uint16_t id)
+    {
+        const auto rooms = practiceRooms();
+        return *std::ranges::find(rooms, id, &RoomConfig::roomId);
+    }
+
+    // A player as the login server leaves it: an account and a fresh room password.
+    struct Player
+    {
+        std::uint32_t userId;
+        std::string password;
+        LinkId link;
+    };
+
+    Player newPlayer(LinkId link)
+    {
+        const auto account = accounts.byRoleName(accounts.roleNameFor(1, "device-" + std::to_string(link)));
+        return {account->userId, accounts.issueRoomPassword(account->userId), link};
+    }
+
+    std::vector<SentPacket> enter(const Player& player, std::optional<std::string> password = std::nullopt)
+    {
+        RoomLogonRequest request{};
+        request.dwPlazaVersion = PLAZA_VERSION;
+        request.dwUserID = player.userId;
+        setFieldText(request.szPassWord, password.value_or(player.password));
+        request.wReserved = 1;
+        std::array<std::uint8_t, sizeof request + 20> packet{};
+        std::memcpy(packet.data(), &request, sizeof request);
+        CSendPacketHelper(std::span(packet).subspan(sizeof request))
+            .AddPacket(Payload::of(DeviceSerialItem{DEVICE_SYSTEM_VERSION, {}}), DTP_DEVICE_SERIAL);
+        room.onMessage(player.link, {MDM_GR_LOGON, SUB_GR_LOGON_REQUEST}, std::span<const std::uint8_t>(packet));
+        return outbox.take(player.link);
+    }
+
+    std::vector<SentPacket> sitAnywhere(const Player& player)
+    {
+        std::vector<std::uint8_t> request(6, 0);
+        request[4] = 1;
+        room.onMessage(player.link, {MDM_GR_USER, SUB_GR_SIT_DOWN}, request);
+        return outbox.take(player.link);
+    }
+
+    // Moves the room's clock in small steps; the player checks or calls whenever it is its turn.
+    std::vector<SentPacket> play(const Player& player, ChairId chair, Millis time)
+    {
+        std::vector<SentPacket> seen;
+        for (Millis passed{0}; passed < time; passed += 100ms)
+        {
+            now += 100ms;
+            room.onTime(now);
+            for (auto& packet : outbox.take(player.link))
+            {
+                seen.push_back(packet);
+                std::optional<std::int32_t> toCall;
+                if (packet.is(MDM_GF_GAME, SUB_S_GAME_START))
+                {
+                    const auto start = packet.as<CMD_S_GameStart>();
+                    if (start.wCurrentUser == chair)
+                        toCall = start.lTurnLessScore;
+                }
+                else if (packet.is(MDM_GF_GAME, SUB_S_ADD_SCORE))
+                {
+                    const auto turn = packet.as<CMD_S_AddScore>();
+                    if (turn.wCurrentUser == chair)
+                        toCall = turn.lTurnLessScore;
+                }
+                if (toCall)
+                    deliver(room, player.link, MDM_GF_GAME, SUB_C_ADD_SCORE, CMD_C_AddScore{*toCall});
+            }
+        }
+        return seen;
+    }
+
+    std::int64_t allChips()
+    {
+        std::int64_t chips = 0;
+        for (std::uint32_t id = 10001; auto account = accounts.byUser(id); ++id)
+            chips += account->chips;
+        return chips;
+    }
+
+    AccountBook accounts{5};
+    RecordingOutbox outbox;
+    RoomService room;
+    Millis now{0};
+};
+
+TEST_F(RoomServiceTest, ALogonWithTheRightPasswordGetsTheRoomAndFinishes)
+{
+    const Player player = newPlayer(1);
+    const auto answer = enter(player);
+    ASSERT_GE(answer.size(), 5u);
+    EXPECT_TRUE(answer.front().is(MDM_GR_LOGON, SUB_GR_LOGON_SUCCESS));
+    EXPECT_TRUE(answer[1].is(MDM_GR_INFO, SUB_GR_SERVER_INFO));
+    EXPECT_TRUE(answer[2].is(MDM_GR_TABLE_INFO, SUB_GR_TABLE_INFO));
+    const auto own = answer[3].as<CMD_GR_UserData>();
+    EXPECT_EQ(copied(own.dwUserID), player.userId);
+    EXPECT_EQ(copied(own.wTableID), INVALID_TABLE);
+    EXPECT_TRUE(answer.back().is(MDM_GR_LOGON, SUB_GR_LOGON_FINISH));
+}
+
+TEST_F(RoomServiceTest, RefusesAWrongPasswordAClosedRoomAndCommandsBeforeTheLogon)
+{
+    const Player player = newPlayer(1);
+    const auto refused = enter(player, "guess");
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(copied(refused[0].as<CMD_GR_ErrorCode>().wErrorCode), RoomService::kBadPassword);
+    EXPECT_TRUE(sitAnywhere(player).empty());
+    EXPECT_TRUE(outbox.closed.contains(player.link)) << "a command before the logon";
+
+    RoomService closed(roomConfig(1202), accounts, outbox, 1);
+    RoomLogonRequest request{};
+    request.dwUserID = player.userId;
+    setFieldText(request.szPassWord, player.password);
+    deliver(closed, 2, MDM_GR_LOGON, SUB_GR_LOGON_REQUEST, request);
+    EXPECT_EQ(copied(outbox.take(2).at(0).as<CMD_GR_ErrorCode>().wErrorCode), RoomService::kRoomClosed);
+}
+
+TEST_F(RoomServiceTest, SittingSendsTheOwnSeatFirstAndFillsTheTableWithComputersButOneSeat)
+{
+    const Player player = newPlayer(1);
+    enter(player);
+    const auto answer = sitAnywhere(player);
+    ASSERT_FALSE(answer.empty());
+    const auto own = answer[0].as<UserStatusMessage>();
+    EXPECT_EQ(copied(own.dwUserID), player.userId);
+    EXPECT_EQ(own.cbUserStatus, static_cast<std::uint8_t>(UserStatus::Sitting));
+    // Then each computer player: its record, then its seat.
+    const auto others = only(answer, MDM_GR_USER, SUB_GR_ENTER_GAME);
+    EXPECT_EQ(others.size(), kChairCount - 2u);
+    for (std::size_t i = 1; i + 1 < answer.size(); i += 2)
+    {
+        EXPECT_TRUE(answer[i].is(MDM_GR_USER, SUB_GR_ENTER_GAME));
+        EXPECT_TRUE(answer[i + 1].is(MDM_GR_USER, SUB_GR_USER_STATUS));
+    }
+
+    deliver(room, player.link, MDM_GF_FRAME, SUB_GF_OPTION, CMD_GF_Option{1});
+    const auto scene = outbox.take(player.link);
+    ASSERT_EQ(scene.size(), 2u);
+    EXPECT_EQ(scene[0].as<CMD_GF_GameStatus>().cbGameStatus, GAME_STATUS_FREE);
+    EXPECT_TRUE(scene[1].is(MDM_GF_FRAME, SUB_GF_SCENE));
+
+    const Player second = newPlayer(2);
+    enter(second);
+    const auto joined = sitAnywhere(second);
+    EXPECT_EQ(copied(joined.at(0).as<UserStatusMessage>().wTableID), copied(own.wTableID)) << "people share a table";
+}
+
+TEST_F(RoomServiceTest, HandsKeepTheirCardsSecretTheirChipsWholeAndTheirMessagesInOrder)
+{
+    const Player player = newPlayer(1);
+    enter(player);
+    const ChairId chair = sitAnywhere(player)[0].as<UserStatusMessage>().wChairID;
+    const std::int64_t chips = allChips();
+
+    const auto seen = play(player, chair, 10min);
+    const auto starts = only(seen, MDM_GF_GAME, SUB_S_GAME_START);
+    ASSERT_GT(starts.size(), 8u);
+    for (const auto& start : starts)
+    {
+        const auto record = start.as<CMD_S_GameStart>();
+        for (ChairId other = 0; other < kChairCount; ++other)
+            if (other != chair)
+                EXPECT_THAT(record.cbHandCardData[other], testing::Each(0)) << "another player's hole cards";
+        EXPECT_NE(record.cbHandCardData[chair][0], 0);
+    }
+    // Between a hand's start and its end no stack changes, and after the end the player is back from playing.
+    bool inHand = false, ended = false;
+    for (const auto& packet : seen)
+    {
+        if (packet.is(MDM_GF_GAME, SUB_S_GAME_START))
+            inHand = true;
+        else if (packet.is(MDM_GF_GAME, SUB_S_GAME_END))
+            inHand = false, ended = true;
+        else if (packet.is(MDM_GR_USER, SUB_GR_USER_SCORE))
+            EXPECT_FALSE(inHand) << "a score during a hand";
+        else if (packet.is(MDM_GR_USER, SUB_GR_USER_STATUS) && ended &&
+                 packet.as<UserStatusMessage>().dwUserID == player.userId)
+        {
+            EXPECT_EQ(packet.as<UserStatusMessage>().cbUserStatus, static_cast<std::uint8_t>(UserStatus::Sitting));
+            ended = false;
+        }
+    }
+    EXPECT_EQ(allChips(), chips) << "chips made or lost in the room";
+}
+
+TEST_F(RoomServiceTest, FoldsAndCardsAreFollowedByATurnOnlyRecord)
+{
+    const Player player = newPlayer(1);
+    enter(player);
+    const ChairId chair = sitAnywhere(player)[0].as<UserStatusMessage>().wChairID;
+    const auto seen = play(player, chair, 3min);
+    int checked = 0;
+    for (std::size_t i = 0; i + 1 < seen.size(); ++i)
+        if (seen[i].is(MDM_GF_GAME, SUB_S_GIVE_UP) || seen[i].is(MDM_GF_GAME, SUB_S_SEND_CARD))
+        {
+            ASSERT_TRUE(seen[i + 1].is(MDM_GF_GAME, SUB_S_ADD_SCORE));
+            EXPECT_EQ(seen[i + 1].as<CMD_S_AddScore>().cbTurnOnly, 1);
+            ++checked;
+        }
+    EXPECT_GT(checked, 10);
+}
+
+TEST_F(RoomServiceTest, AnOutOfTurnBetIsIgnoredAndAMalformedOneCostsTheConnection)
+{
+    const Player player = newPlayer(1);
+    enter(player);
+    const ChairId chair = sitAnywhere(player)[0].as<UserStatusMessage>().wChairID;
+    play(player, chair, 4s);
+    const Player watcher = newPlayer(2);
+    enter(watcher);
+    sitAnywhere(watcher);
+    outbox.take(watcher.link);
+
+    deliver(room, watcher.link, MDM_GF_GAME, SUB_C_ADD_SCORE, CMD_C_AddScore{1'000'000});
+    EXPECT_TRUE(only(outbox.take(player.link), MDM_GF_GAME, SUB_S_ADD_SCORE).empty());
+    EXPECT_FALSE(outbox.closed.contains(watcher.link));
+
+    room.onMessage(watcher.link, {MDM_GF_GAME, SUB_C_ADD_SCORE}, Payload::of(std::uint16_t{5}));
+    EXPECT_TRUE(outbox.closed.contains(watcher.link));
+    room.onClose(watcher.link);
+    EXPECT_FALSE(only(play(player, chair, 30s), MDM_GF_GAME, SUB_S_ADD_SCORE).empty()) << "the table goes on";
+}
+
+TEST_F(RoomServiceTest, ADroppedPlayerKeepsItsSeatAndComesBackToTheRunningHand)
+{
+    const Player player = newPlayer(1);
+    enter(player);
+    const auto seat = sitAnywhere(player)[0].as<UserStatusMessage>();
+    // Play until a hand is running, then drop.
+    for (int tries = 0; tries < 100 && only(play(player, seat.wChairID, 1s), MDM_GF_GAME, SUB_S_GAME_START).empty();)
+        ++tries;
+    room.onClose(player.link);
+
+    const Player back{player.userId, player.password, 7};
+    const auto answer = enter(back);
+    ASSERT_GE(answer.size(), 6u);
+    const auto own = only(answer, MDM_GR_USER, SUB_GR_USER_STATUS).at(0).as<UserStatusMessage>();
+    EXPECT_EQ(copied(own.wTableID), copied(seat.wTableID));
+    EXPECT_EQ(copied(own.wChairID), copied(seat.wChairID));
+    EXPECT_TRUE(answer.back().is(MDM_GR_LOGON, SUB_GR_LOGON_FINISH));
+
+    deliver(room, back.link, MDM_GF_FRAME, SUB_GF_OPTION, CMD_GF_Option{1});
+    const auto scene = outbox.take(back.link);
+    ASSERT_EQ(scene.size(), 2u);
+    if (scene[0].as<CMD_GF_GameStatus>().cbGameStatus == GAME_STATUS_PLAYING)
+    {
+        const auto play = scene[1].as<CMD_S_StatusPlay>();
+        EXPECT_NE(play.cbHandCardData[0], 0) << "the player's own cards come back";
+    }
+}
+
+TEST_F(RoomServiceTest, ASeatIsKeptOnlySoLong)
+{
+    const Player player = newPlayer(1);
+    enter(player);
+    const ChairId chair = sitAnywhere(player)[0].as<UserStatusMessage>().wChairID;
+    room.onClose(player.link);
+    play(player, chair, RoomService::kSeatKept + 10s);
+    const auto answer = enter(Player{player.userId, player.password, 8});
+    EXPECT_TRUE(only(answer, MDM_GR_USER, SUB_GR_USER_STATUS).empty()) << "no seat any more";
+}
+
+}
+}
