@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 extern char** environ;
 
@@ -59,9 +60,15 @@ HostServices::HostServices(HostOptions& options) : m_programFolder(programFolder
     const auto servers = m_programFolder / ServersProgram;
     if (!options.launch.webAddress.empty() || !std::filesystem::exists(servers))
         return;
-    char* arguments[] = {const_cast<char*>(servers.c_str()), nullptr};
+    std::vector<std::string> words{servers.string()};
+    if (options.seed)
+        words.insert(words.end(), {"--seed", std::to_string(*options.seed)});
+    std::vector<char*> arguments;
+    for (auto& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, servers.c_str(), nullptr, nullptr, arguments, environ) == 0)
+    if (posix_spawn(&pid, servers.c_str(), nullptr, nullptr, arguments.data(), environ) == 0)
         m_servers = pid;
     else
         stage::log("HostServices cannot start %s", servers.string());

@@ -16,6 +16,8 @@ struct HostOptions
     stage::LaunchOptions launch;
     std::filesystem::path storage;
     bool verbose = false;
+    /// Handed to the practice servers, for games that can be played again card for card.
+    std::optional<std::uint32_t> seed;
 };
 
 /// The options that both programs take.

@@ -15,8 +15,7 @@ int main(int argc, char** argv)
     CLI::App command("The game off screen, driven by commands on stdin", "tavo-drive");
     HostOptions options;
     addHostOptions(command, options);
-    std::uint32_t seed = 0;
-    command.add_option("--seed", seed, "Seed of the practice servers' chance");
+    command.add_option("--seed", options.seed, "Seed of the practice servers' chance");
     CLI11_PARSE(command, argc, argv);
 
     HostServices services(options);
