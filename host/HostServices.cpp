@@ -67,11 +67,16 @@ HostServices::HostServices(HostOptions& options) : m_programFolder(programFolder
     for (auto& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
+    // Their talk goes to stderr: the driver's stdout carries its answers alone.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
     pid_t pid = 0;
-    if (posix_spawn(&pid, servers.c_str(), nullptr, nullptr, arguments.data(), environ) == 0)
+    if (posix_spawn(&pid, servers.c_str(), &actions, nullptr, arguments.data(), environ) == 0)
         m_servers = pid;
     else
         stage::log("HostServices cannot start %s", servers.string());
+    posix_spawn_file_actions_destroy(&actions);
 }
 
 HostServices::~HostServices()

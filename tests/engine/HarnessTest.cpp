@@ -113,4 +113,19 @@ TEST_F(Driving, RunsGameTimeOnlyInsideCommands)
     Scheduler::main().unscheduleAll();
 }
 
+TEST_F(Driving, LetsOutsideWorkSettleBeforeEachFrame)
+{
+    int settled = 0, framesSeen = 0;
+    const int owner = 0;
+    Director::instance().addSettler(&owner, [&] { ++settled; });
+    Scheduler::main().schedule("count", {}, [&](float) { framesSeen = settled; });
+    harness.run(0.1);
+    EXPECT_EQ(settled, 3);
+    EXPECT_EQ(framesSeen, 3) << "the settling comes before the frame";
+    Director::instance().removeSettlers(&owner);
+    harness.run(0.1);
+    EXPECT_EQ(settled, 3);
+    Scheduler::main().unscheduleAll();
+}
+
 }
