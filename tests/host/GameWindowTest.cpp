@@ -120,7 +120,7 @@ int run(std::vector<std::string> arguments, const std::string& display)
     return process.wait(10s).value_or(-1);
 }
 
-TEST(GameWindow, OpensUnderXvfbTakesClicksAndKeysAndEndsOnCtrlC)
+TEST(GameWindow, OpensUnderXvfbTakesClicksAndKeysGoesToTheBackgroundAndEndsOnCtrlC)
 {
     Process server({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {}, 3);
     ASSERT_TRUE(server.started());
@@ -140,6 +140,11 @@ TEST(GameWindow, OpensUnderXvfbTakesClicksAndKeysAndEndsOnCtrlC)
 
     ASSERT_EQ(run({"xdotool", "windowfocus", "--sync", *window, "key", "Escape"}, display), 0);
     EXPECT_EQ(game.line(5s), "back");
+
+    ASSERT_EQ(run({"xdotool", "windowunmap", "--sync", *window}, display), 0);
+    EXPECT_EQ(game.line(5s), "background");
+    ASSERT_EQ(run({"xdotool", "windowmap", "--sync", *window}, display), 0);
+    EXPECT_EQ(game.line(5s), "foreground");
 
     const auto asked = Clock::now();
     kill(game.pid(), SIGINT);
