@@ -15,10 +15,20 @@ namespace
 
 using namespace std::chrono_literals;
 
-// How long the process may take to end once asked; whatever still runs then, such as a web request, is cut off.
+// How long the process may take to end once asked.
 constexpr auto LastBreath = 900ms;
 // How often a stopped game looks for events.
 constexpr double IdlePoll = 0.1;
+
+/// Whatever still runs once the process is asked to end, such as a web request, gets a moment and is then cut off.
+int leave(int status)
+{
+    std::thread([status] {
+        std::this_thread::sleep_for(LastBreath);
+        std::_Exit(status);
+    }).detach();
+    return status;
+}
 
 class Events final : public stage::ScreenListener
 {
@@ -52,11 +62,11 @@ int GameWindow::run(stage::Application& application, const stage::LaunchOptions&
     if (!screen)
     {
         std::fprintf(stderr, "tavopoker: cannot open a window, there is no display (%s)\n", fault.c_str());
-        return EXIT_FAILURE;
+        return leave(EXIT_FAILURE);
     }
     stage::Director& director = stage::Director::instance();
     if (!application.didFinishLaunching(options))
-        return EXIT_FAILURE;
+        return leave(EXIT_FAILURE);
 
     Events events(application);
     while (!events.quitting)
@@ -72,10 +82,6 @@ int GameWindow::run(stage::Application& application, const stage::LaunchOptions&
         screen->waitForEvent(interval - spent);
     }
 
-    std::thread([] {
-        std::this_thread::sleep_for(LastBreath);
-        std::_Exit(EXIT_SUCCESS);
-    }).detach();
     director.end();
-    return EXIT_SUCCESS;
+    return leave(EXIT_SUCCESS);
 }

@@ -149,7 +149,7 @@ TEST(GameWindow, OpensUnderXvfbTakesClicksAndKeysGoesToTheBackgroundAndEndsOnCtr
     const auto asked = Clock::now();
     kill(game.pid(), SIGINT);
     EXPECT_EQ(game.wait(2s), 0);
-    EXPECT_LT(Clock::now() - asked, 1s);
+    EXPECT_LT(Clock::now() - asked, 1s) << "even with a request in flight";
 }
 
 TEST(GameWindow, SaysInOneLineThatThereIsNoDisplay)

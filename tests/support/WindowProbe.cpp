@@ -6,7 +6,9 @@
 #include "stage/Scene.h"
 #include "stage/TouchDispatcher.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace
 {
@@ -43,6 +45,12 @@ public:
     void touchEnded(const Touch& touch) override { say("ended %.0f %.0f", touch.location.x, touch.location.y); }
     void onBackKey() override { say("back"); }
 };
+
+/// Stands for a web request in flight: what still waits on it keeps the process from ending by itself.
+struct RequestInFlight
+{
+    ~RequestInFlight() { std::this_thread::sleep_for(std::chrono::seconds(10)); }
+} request;
 
 class Probe final : public Application
 {
