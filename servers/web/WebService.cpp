@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <charconv>
+#include <stdexcept>
 
 namespace practice
 {
@@ -36,9 +37,14 @@ WebService::WebService(AccountBook& accounts, Addresses addresses, const std::st
         const std::multimap<std::string, std::string> parameters(request.params.begin(), request.params.end());
         response.set_content(answer(parameters), "application/json; charset=utf-8");
     });
-    m_port = static_cast<std::uint16_t>(port == 0 ? m_server.bind_to_any_port(host)
-                                                  : (m_server.bind_to_port(host, port) ? port : 0));
+    const int bound = port == 0 ? m_server.bind_to_any_port(host) : (m_server.bind_to_port(host, port) ? port : -1);
+    if (bound < 0)
+        throw std::runtime_error("the web services cannot listen on " + host + ":" + std::to_string(port));
+    m_port = static_cast<std::uint16_t>(bound);
     m_thread = std::jthread([this] { m_server.listen_after_bind(); });
+    // A stop that came before the loop started would be lost.
+    while (!m_server.is_running())
+        std::this_thread::yield();
 }
 
 WebService::~WebService()
