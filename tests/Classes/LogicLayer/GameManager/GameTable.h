@@ -22,15 +22,17 @@ constexpr std::uint16_t OwnTable = 3;
 /// The room as the room's managers would show it: users by id, seats by chair.
 struct TestRoom : IGameRoom
 {
-    const CMD_GR_UserData* getMeUserData() const override { return user(OwnUser); }
+    const CMD_GR_UserData* getMeUserData() const override { return user(self); }
     const CMD_GR_UserData* getUserDataByChairID(std::uint16_t chair) const override
     {
+        const CMD_GR_UserData* me = getMeUserData();
+        const std::uint16_t table = me ? me->wTableID : OwnTable;
         for (const auto& [id, data] : users)
-            if (data.wTableID == OwnTable && data.wChairID == chair)
+            if (table != INVALID_TABLE && data.wTableID == table && data.wChairID == chair)
                 return &data;
         return nullptr;
     }
-    bool checkIsSelf(std::uint32_t id) const override { return id == OwnUser; }
+    bool checkIsSelf(std::uint32_t id) const override { return id == self; }
     bool isChairTaken(std::uint16_t chair) const override { return getUserDataByChairID(chair) != nullptr; }
     const tagGameServer* getCurGameServer() const override { return inRoom ? &server : nullptr; }
     bool getAllInEnterFlag() const override { return allIn; }
@@ -54,6 +56,7 @@ struct TestRoom : IGameRoom
         return data;
     }
 
+    std::uint32_t self = OwnUser;
     std::map<std::uint32_t, CMD_GR_UserData> users;
     tagGameServer server{.wRoomID = 1201, .lCellScore = 50, .wTurnTime = 15};
     bool inRoom = true;
