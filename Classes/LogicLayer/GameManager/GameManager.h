@@ -137,7 +137,7 @@ public:
     void actUserLookOn(std::uint16_t table, ChairId chair);
 
     ChairId getCurrentChairId() const { return m_wCurrentUser; }
-    ChairId getMeChairId() const { return m_wMeChairID; }
+    ChairId getMeChairID() const { return m_wMeChairID; }
     ChairId get_m_wDUser() const { return m_wDUser; }
     ChairId get_m_wMaxChipInUser() const { return m_wMaxChipInUser; }
     ChairId get_m_wDealer() const { return m_wDealer; }

@@ -278,7 +278,7 @@ TEST_F(Hand, ASnapshotShowsTheHandInProgress)
                                            "card 3 1 0", "card 8 3 1", "card 8 3 2", "card 8 3 3", "card 8 3 4",
                                            "raise 0 200", "raise 2 100", "dealer 1", "pot 900", "next"));
     EXPECT_EQ(game->getRemainTime(), 9);
-    EXPECT_EQ(game->getMeChairId(), 3);
+    EXPECT_EQ(game->getMeChairID(), 3);
     EXPECT_EQ(game->Get_m_iSeqCenterCard(), 4);
 
     scene.cbBalanceCount = 0;
@@ -422,7 +422,7 @@ TEST_F(GameTable, ThePlayerEnteringSaysOptionThenReadyUnlessFreeWatchingOrPlayin
         EXPECT_EQ(sentCommands(), c.sent) << static_cast<int>(c.status);
         EXPECT_THAT(events.take(), ElementsAre("enter 10001 3 4"));
     }
-    EXPECT_EQ(game->getMeChairId(), 4);
+    EXPECT_EQ(game->getMeChairID(), 4);
     feed(MDM_GF_GAME, SUB_S_GIVE_UP, CMD_S_GiveUp{4, 0});
     EXPECT_THAT(events.take(), ElementsAre("fold 4")) << "entering joined the bus again";
 

@@ -37,7 +37,7 @@ struct PeerOutbox : practice::Outbox
 /// The practice room server at the far end of a real connection, with the room's part of the client played by the
 /// test: it keeps the room users, tells the game manager of their status as the room does, and sits the player down
 /// when the logon finishes. The player checks or calls, now and then raises or folds, by a seeded choice.
-struct PracticeTable : GameTable, IMessageObserverBase
+struct PracticeTable : GameTable, IMessageObserverBase, testing::WithParamInterface<std::uint16_t>
 {
     PracticeTable() : service(config(), accounts, outbox, 7)
     {
@@ -49,6 +49,7 @@ struct PracticeTable : GameTable, IMessageObserverBase
         room.server.lMinEnterScore = rules.minEnter;
         room.server.lMaxEnterScore = rules.maxEnter;
         room.server.wTurnTime = rules.turnTime;
+        room.allIn = rules.allInOrFold;
         room.users.clear();
         game->addEventListener(&hand);
         for (const CMD_Command command : RoomCommands)
@@ -58,7 +59,7 @@ struct PracticeTable : GameTable, IMessageObserverBase
     static practice::RoomConfig config()
     {
         const auto rooms = practice::practiceRooms();
-        return *std::ranges::find(rooms, 1201, &practice::RoomConfig::roomId);
+        return *std::ranges::find(rooms, GetParam(), &practice::RoomConfig::roomId);
     }
 
     void logOn()
@@ -247,7 +248,7 @@ struct PracticeTable : GameTable, IMessageObserverBase
     std::mt19937 random{11};
 };
 
-TEST_F(PracticeTable, ASeatedPlayerPlaysHandsToTheEndAndEveryPotIsPaidOutWhole)
+TEST_P(PracticeTable, ASeatedPlayerPlaysHandsToTheEndAndEveryPotIsPaidOutWhole)
 {
     logOn();
     playUntil([this] { return hand.ends >= 12; }, 15min);
@@ -256,9 +257,14 @@ TEST_F(PracticeTable, ASeatedPlayerPlaysHandsToTheEndAndEveryPotIsPaidOutWhole)
     EXPECT_GE(actions, 12) << "the player took its turns";
     ASSERT_NE(room.getMeUserData(), nullptr);
     EXPECT_TRUE(isChair(room.getMeUserData()->wChairID));
-    EXPECT_EQ(game->getMeChairId(), room.getMeUserData()->wChairID);
+    EXPECT_EQ(game->getMeChairID(), room.getMeUserData()->wChairID);
     EXPECT_FALSE(outbox.closed) << "the server dropped the player for a bad command";
+    if (room.allIn)
+        EXPECT_GT(hand.allIns, 0);
 }
+
+// A hold'em room, and the all-in hall, where every bet the player makes goes all in.
+INSTANTIATE_TEST_SUITE_P(Halls, PracticeTable, testing::Values(1201, 2101));
 
 }
 }
