@@ -94,7 +94,7 @@ private:
     CMD_GR_UserData userData(const Member& member) const;
 
     void sitDown(Member& member, const SitDownRequest& request);
-    std::optional<std::pair<std::uint16_t, ChairId>> chooseSeat() const;
+    std::optional<std::pair<std::uint16_t, ChairId>> chooseSeat(std::uint16_t avoid) const;
     void seat(Member& member, std::uint16_t table, ChairId chair);
     void standUp(Member& member, UserStatus status);
     void lookOn(Member& member, std::uint16_t table, ChairId chair);

@@ -165,6 +165,19 @@ TEST_F(RoomServiceTest, SittingSendsTheOwnSeatFirstAndFillsTheTableWithComputers
     EXPECT_EQ(copied(joined.at(0).as<UserStatusMessage>().wTableID), copied(own.wTableID)) << "people share a table";
 }
 
+TEST_F(RoomServiceTest, AskingForAnySeatFromASeatChangesTable)
+{
+    const Player player = newPlayer(1);
+    enter(player);
+    const auto first = sitAnywhere(player)[0].as<UserStatusMessage>();
+    const auto moved = sitAnywhere(player);
+    const auto left = moved.at(0).as<UserStatusMessage>();
+    EXPECT_EQ(copied(left.wTableID), INVALID_TABLE);
+    const auto second = moved.at(1).as<UserStatusMessage>();
+    EXPECT_NE(copied(second.wTableID), copied(first.wTableID));
+    EXPECT_EQ(second.cbUserStatus, static_cast<std::uint8_t>(UserStatus::Sitting));
+}
+
 TEST_F(RoomServiceTest, HandsKeepTheirCardsSecretTheirChipsWholeAndTheirMessagesInOrder)
 {
     const Player player = newPlayer(1);
