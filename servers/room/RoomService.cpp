@@ -10,7 +10,6 @@ namespace
 {
 
 constexpr std::uint16_t kChairsLeftFree = 1;
-constexpr std::int64_t kComputerChips = 1'000'000'000;
 constexpr std::array kComputerNames{"Ana",  "Bruno", "Chloe", "Dmitri", "Elif", "Farid", "Greta", "Hiro",
                                     "Ines", "Jonas", "Keiko", "Luca",   "Mara", "Nils",  "Olga",  "Paulo"};
 // Computer players think for a moment, as people do.
@@ -535,7 +534,7 @@ void RoomService::fillWithComputers(std::uint16_t tableId)
         if (m_idleComputers.empty())
         {
             const std::string name = kComputerNames[m_random() % kComputerNames.size()];
-            m_idleComputers.push_back(m_accounts.addComputer(name, kComputerChips).userId);
+            m_idleComputers.push_back(m_accounts.addComputer(name, RoomService::kComputerChips).userId);
         }
         const std::uint32_t userId = m_idleComputers.back();
         m_idleComputers.pop_back();
