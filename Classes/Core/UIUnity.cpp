@@ -29,7 +29,7 @@ bool CUIUnity::isEmptyString(std::string_view text)
 
 std::string CUIUnity::longToStringValue(std::int64_t value)
 {
-    std::string text = std::to_string(value);
+    std::string text = fmt::sprintf("%lld", static_cast<long long>(value));
     if (value >= 0)
         for (auto at = static_cast<std::ptrdiff_t>(text.size()) - 3; at > 0; at -= 3)
             text.insert(static_cast<std::size_t>(at), ",");

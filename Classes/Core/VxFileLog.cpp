@@ -22,12 +22,13 @@ std::tm localTime()
 
 }
 
-std::mutex VxFileLog::s_mutex;
-
 VxFileLog* VxFileLog::getInstance()
 {
+    const VxAutoLock lock(s_pMutex);
     // Never destroyed, as other threads may log while the process ends.
-    static const auto* instance = new stage::Ref<VxFileLog>(stage::makeRef<VxFileLog>());
+    static stage::Ref<VxFileLog>* instance = nullptr;
+    if (!instance)
+        instance = new stage::Ref<VxFileLog>(stage::makeRef<VxFileLog>());
     return instance->get();
 }
 
@@ -43,7 +44,7 @@ VxFileLog::~VxFileLog() = default;
 
 void VxFileLog::contentLog(std::string_view text)
 {
-    const std::scoped_lock lock(s_mutex);
+    const VxAutoLock lock(s_pMutex);
     if (!m_file)
         return;
     const std::tm now = localTime();

@@ -2,11 +2,12 @@
 // Lines may come from any thread.
 #pragma once
 
+#include "VxLib/VxMutex.h"
+
 #include <stage/Object.h>
 
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <string_view>
 
 class VxFileLog : public stage::Object
@@ -33,7 +34,7 @@ private:
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
 
-    /// Shared by every logger, as they may write to one file.
-    static std::mutex s_mutex;
+    /// Guards the making of the instance and every line; never destroyed, as other threads may log at the end.
+    static inline VxMutex* s_pMutex = new VxMutex;
     std::unique_ptr<std::FILE, Closer> m_file;
 };

@@ -54,14 +54,14 @@ extern "C" void logAlsaMessage(const char* file, int line, const char* function,
     va_start(arguments, pattern);
     std::vsnprintf(message.data(), message.size(), pattern, arguments);
     va_end(arguments);
-    log("Audio::open %s:%d %s: %s", file ? file : "", line, function ? function : "", message.data());
+    log("Audio %s:%d %s: %s", file ? file : "", line, function ? function : "", message.data());
 }
 
 void quietenAlsa()
 {
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     // The library is loaded here as the mixer would load it, and stays for as long as the process runs.
-    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+    static void* const library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
     if (!library)
         return;
     if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
@@ -309,10 +309,7 @@ EffectId Mixer::playEffect(const std::string& file, bool loop)
     // With every channel busy the effect goes unheard, as it would in silence.
     const int channel = chunk ? Mix_PlayChannel(AnyChannel, chunk, loop ? Forever : Once) : -1;
     if (channel >= 0 && channel < static_cast<int>(m_channelEffects.size()))
-    {
-        Mix_Volume(channel, mixerVolume(m_effectsVolume));
         m_channelEffects[static_cast<std::size_t>(channel)] = m_lastEffect;
-    }
     return m_lastEffect;
 }
 

@@ -199,9 +199,10 @@ bool isPair(const Json::Value& value)
     return value.isArray() && value.size() == 2 && value[0].isNumeric() && value[1].isNumeric();
 }
 
-bool isIntegerWithin(const Json::Value& value, std::int64_t low, std::int64_t high)
+bool isIntegerWithin(const Json::Value& value, int low, int high)
 {
-    return value.isIntegral() && value.asInt64() >= low && value.asInt64() <= high;
+    // isInt also says that the number fits, so that asInt cannot throw.
+    return value.isInt() && value.asInt() >= low && value.asInt() <= high;
 }
 
 /// Why a value does not suit its type, or nothing when it does.
@@ -218,7 +219,7 @@ std::optional<std::string> typeFault(Type type, const Json::Value& value)
             return "should be a picture's path";
         return unless(value.asString().empty() || files::exists(value.asString()),
                       format("names a missing picture \"%s\"", value.asString()));
-    case Type::Integer: return unless(value.isIntegral(), "should be a whole number");
+    case Type::Integer: return unless(value.isInt(), "should be a whole number");
     case Type::Count: return unless(isIntegerWithin(value, 0, INT32_MAX), "should be a whole number from 0");
     case Type::Number: return unless(value.isNumeric(), "should be a number");
     case Type::Bool: return unless(value.isBool(), "should be true or false");
@@ -388,7 +389,8 @@ private:
         const Json::Value repeat = plan.fields["repeat"];
         plan.fields.removeMember("repeat");
         const int count = repeat["count"].asInt();
-        const int columns = repeat.get("columns", count).asInt();
+        // Without columns, each copy lies a whole step from the one before.
+        const int columns = repeat.get("columns", 0).asInt();
         const Json::Value step = repeat.get("step", Json::arrayValue);
         const double stepX = step.size() == 2 ? step[0].asDouble() : 0;
         const double stepY = step.size() == 2 ? step[1].asDouble() : 0;
@@ -399,8 +401,8 @@ private:
         {
             WidgetPlan copy = plan;
             number(copy, std::to_string(i + 1));
-            copy.fields["at"][0] = x + stepX * (i % columns);
-            copy.fields["at"][1] = y + stepY * (i / columns);
+            copy.fields["at"][0] = x + stepX * (columns ? i % columns : i);
+            copy.fields["at"][1] = y + stepY * (columns ? i / columns : i);
             children.push_back(std::move(copy));
         }
     }

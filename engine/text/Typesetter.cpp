@@ -214,7 +214,7 @@ void Typesetter::setLanguage(std::string_view code)
     // Han characters look as the language writes them; Korean has its own cut of the same family. The emoji font is
     // left to the system's fallback: named here, it would take the figures too.
     const bool korean = tag.starts_with("ko");
-    m_fallbacks = std::string(", Noto Sans, Noto Sans Arabic, Noto Sans Thai, Noto Sans Hebrew, ") +
+    m_fallbacks = std::string(", Noto Sans, Noto Sans Arabic, Noto Sans Thai, ") +
                   (korean ? "Noto Sans CJK KR" : "Noto Sans CJK JP");
 }
 

@@ -1,12 +1,9 @@
 #include "ComLayer/Socket_v1/TCPSocket.h"
 
+#include "ComLayer/Socket_v1/SocketSetup.h"
+
 #include <stage/Log.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,26 +18,9 @@ constexpr std::size_t ShortestHost = 7; // "1.2.3.4"
 constexpr std::size_t LongestHost = 15; // "255.255.255.255"
 constexpr int KernelBufferSize = 65536;
 constexpr std::size_t SizeFieldEnd = 4;
+constexpr int MillisecondsPerSecond = 1000;
 
-bool wouldBlock(int error)
-{
-    return error == EAGAIN || error == EWOULDBLOCK || error == EINPROGRESS;
-}
-
-bool resolve(const std::string& host, in_addr& address)
-{
-    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
-        return true;
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found)
-        return false;
-    address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
-    freeaddrinfo(found);
-    return true;
-}
+using net::wouldBlock;
 
 }
 
@@ -55,10 +35,16 @@ bool TCPSocket::Create(SocketAddress& endpoint, int timeoutSeconds, bool keepAli
     m_endpoint = &endpoint;
     if (endpoint.port == 0 || endpoint.host.size() < ShortestHost || endpoint.host.size() > LongestHost)
         return false;
-    m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    m_socket = net::openStreamSocket(keepAlive, KernelBufferSize);
     if (m_socket < 0)
         return false;
-    if (!open(endpoint, timeoutSeconds, keepAlive))
+    sockaddr_in address;
+    const bool found = net::resolve(endpoint.host, endpoint.port, true, address);
+    const auto result = found ? net::connectWithin(m_socket, address, timeoutSeconds * MillisecondsPerSecond)
+                              : net::ConnectResult::Failed;
+    if (result == net::ConnectResult::Refused)
+        stage::log("%d TCPSocket::Create connect hasError %d ", endpoint.tag, -1);
+    if (result != net::ConnectResult::Connected)
     {
         closeSocket();
         return false;
@@ -67,36 +53,6 @@ bool TCPSocket::Create(SocketAddress& endpoint, int timeoutSeconds, bool keepAli
     emptyBuffers();
     m_peerClosed = false;
     return true;
-}
-
-bool TCPSocket::open(SocketAddress& endpoint, int timeoutSeconds, bool keepAlive)
-{
-    const int on = 1;
-    if (keepAlive)
-        setsockopt(m_socket, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
-    setsockopt(m_socket, SOL_SOCKET, SO_SNDBUF, &KernelBufferSize, sizeof KernelBufferSize);
-    setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &KernelBufferSize, sizeof KernelBufferSize);
-
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(endpoint.port));
-    if (!resolve(endpoint.host, address.sin_addr))
-        return false;
-
-    if (::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-        return true;
-    if (!wouldBlock(errno))
-    {
-        stage::log("%d TCPSocket::Create connect hasError %d ", endpoint.tag, -1);
-        return false;
-    }
-    // The wait blocks the game loop; poll takes any descriptor, where select's sets stop at FD_SETSIZE.
-    pollfd waiting{m_socket, POLLOUT, 0};
-    if (::poll(&waiting, 1, timeoutSeconds * 1000) != 1 || (waiting.revents & (POLLERR | POLLHUP | POLLNVAL)))
-        return false;
-    int error = 0;
-    socklen_t length = sizeof error;
-    return getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
 }
 
 bool TCPSocket::SendMsg(std::span<const std::uint8_t> bytes)

@@ -48,7 +48,6 @@ private:
     static constexpr std::size_t BufferSize = packet::StreamBuffer;
     static constexpr std::size_t BigMessagePiece = 16384;
 
-    bool open(SocketAddress& endpoint, int timeoutSeconds, bool keepAlive);
     bool receiveInto(std::size_t at, std::size_t length, const char* errorLog);
     /// A receive that found no whole packet: once the peer has closed, none will come.
     bool noPacket();

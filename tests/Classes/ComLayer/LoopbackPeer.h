@@ -99,6 +99,15 @@ public:
         return ::poll(&waiting, 1, milliseconds) == 1;
     }
 
+    /// What has arrived, waiting a little for the first byte.
+    Bytes readSome()
+    {
+        Bytes bytes(65536);
+        const ssize_t got = readable(100) ? ::recv(m_socket, bytes.data(), bytes.size(), MSG_DONTWAIT) : 0;
+        bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        return bytes;
+    }
+
     Bytes read(std::size_t count)
     {
         Bytes bytes(count);

@@ -64,4 +64,18 @@ TEST_F(MessageBus, ObserversMayLeaveAndJoinDuringADelivery)
     EXPECT_EQ(deliver({8, 1}), "cl");
 }
 
+TEST_F(MessageBus, AnObserverThatLeavesAndJoinsAgainWaitsForTheNextPacket)
+{
+    for (Observer* observer : {&a, &b})
+        bus.RegObserver(8, 1, observer);
+    a.then = [&] {
+        a.then = nullptr;
+        bus.DelObserver(8, 1, &b);
+        bus.RegObserver(8, 1, &b);
+    };
+
+    EXPECT_EQ(deliver({8, 1}), "a");
+    EXPECT_EQ(deliver({8, 1}), "ab");
+}
+
 }

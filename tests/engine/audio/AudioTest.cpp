@@ -149,6 +149,8 @@ TEST_P(Sound, WithADeviceTheMixerIsToldAndWithoutOneNothingIsOpen)
     EXPECT_TRUE(Mix_PlayingMusic());
     audio::pauseMusic();
     EXPECT_TRUE(Mix_PausedMusic());
+    audio::playMusic("theme.mp3", false);
+    EXPECT_FALSE(Mix_PausedMusic()) << "new music is heard even after a pause";
     audio::stopMusic();
     EXPECT_FALSE(Mix_PlayingMusic());
 
@@ -162,6 +164,13 @@ TEST_P(Sound, WithADeviceTheMixerIsToldAndWithoutOneNothingIsOpen)
     audio::unloadEffect("click.ogg");
     EXPECT_EQ(Mix_Playing(-1), 0) << "an effect that is unloaded stops first";
     audio::stopEffect(other);
+
+    audio::setMusicVolume(0.5f);
+    audio::setEffectsVolume(0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME / 4);
+    audio::setMusicVolume(1);
+    audio::setEffectsVolume(1);
 }
 
 TEST_P(Sound, OpeningAndClosingAgainIsHarmless)

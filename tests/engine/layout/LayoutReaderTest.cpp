@@ -112,6 +112,13 @@ TEST_F(LayoutReader, MakesNumberedCopiesOfARepeatedWidgetInRowsAndColumns)
     EXPECT_EQ(seats[5].children[0].name(), "name_6");
     EXPECT_EQ(seats[5].children[0].fields["text"].asString(), "Seat 6");
     EXPECT_FALSE(seats[5].fields.isMember("repeat"));
+
+    // Without columns, each copy is a whole step from the one before.
+    const auto column = read(R"({ "children": [ { "name": "line_{n}", "at": [10, 500],
+        "repeat": { "count": 3, "step": [5, -40] } } ] })");
+    ASSERT_TRUE(column);
+    const auto& last = column->root.children.at(2).fields["at"];
+    EXPECT_EQ(std::pair(last[0].asDouble(), last[1].asDouble()), std::pair(20.0, 420.0));
 }
 
 TEST_F(LayoutReader, KeepsOnlyTheSoundTracksOfAnimations)

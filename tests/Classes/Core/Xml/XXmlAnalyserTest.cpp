@@ -43,6 +43,12 @@ TEST(XmlAnalyser, KeepsChildrenOnlyWhereTheContentStartsWithAnElement)
     ASSERT_EQ(mixed.size(), 2u);
     EXPECT_EQ(mixed[1]->getName(), "");
     EXPECT_EQ(mixed[1]->getText(), "tail");
+
+    const CXXmlNode* root = xml->getNodeByPath("root");
+    EXPECT_EQ(root->getChild("d")->getChilds().front()->getName(), "e");
+    EXPECT_EQ(root->getChild("missing"), nullptr);
+    EXPECT_EQ(root->getChildAttr("missing"), nullptr);
+    EXPECT_EQ(CXXmlAnalyser::getChild("a", nullptr), nullptr);
 }
 
 TEST(XmlAnalyser, ReadsTypedAttributes)

@@ -1,0 +1,184 @@
+#include "stage/Renderer.h"
+
+#include "stage/Director.h"
+#include "stage/Log.h"
+#include "stage/TextureCache.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace stage
+{
+namespace
+{
+
+SDL_Renderer* sdl(void* native)
+{
+    return static_cast<SDL_Renderer*>(native);
+}
+
+SDL_BlendMode custom(SDL_BlendFactor source, SDL_BlendFactor destination)
+{
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode blendMode(Blend blend, bool premultiplied)
+{
+    switch (blend)
+    {
+    case Blend::Normal:
+        return premultiplied ? custom(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA) : SDL_BLENDMODE_BLEND;
+    case Blend::Additive:
+        return premultiplied
+                   ? custom(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE)
+                   : SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                                SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    case Blend::Erase: return custom(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    case Blend::Keep: return custom(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+std::uint8_t times(std::uint8_t a, std::uint8_t b)
+{
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
+
+}
+
+Renderer::Renderer(void* native, int pixelWidth, int pixelHeight)
+    : m_native(native), m_pixelWidth(pixelWidth), m_pixelHeight(pixelHeight)
+{
+}
+
+void Renderer::setPixelSize(int width, int height)
+{
+    m_pixelWidth = width;
+    m_pixelHeight = height;
+}
+
+Renderer::View Renderer::screenView() const
+{
+    const Size design = Director::instance().windowSize();
+    const float sx = static_cast<float>(m_pixelWidth) / design.width;
+    const float sy = static_cast<float>(m_pixelHeight) / design.height;
+    return {nullptr, {sx, 0, 0, -sy, 0, static_cast<float>(m_pixelHeight)}, m_pixelWidth, m_pixelHeight, design};
+}
+
+void Renderer::clear(Color4 color)
+{
+    SDL_SetRenderDrawColor(sdl(m_native), color.r, color.g, color.b, color.a);
+    SDL_RenderClear(sdl(m_native));
+}
+
+void Renderer::drawTriangles(const Texture* texture, const Transform& world, std::span<const Vertex> vertices,
+                             std::span<const int> indices, Blend blend)
+{
+    if (vertices.empty())
+        return;
+    if (m_threshold && texture && !texture->path().empty())
+        if (const Ref<Texture> cut = TextureCache::instance().thresholded(texture->path(), *m_threshold))
+            return drawTriangles(cut, world, vertices, indices, blend);
+    const Transform toPixels = (m_views.empty() ? screenView() : m_views.back()).worldToPixels * world;
+    const bool premultiplied = texture && texture->premultiplied();
+    std::vector<SDL_Vertex> points(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+    {
+        const Vertex& v = vertices[i];
+        const Vec2 p = toPixels.apply(v.position);
+        Color4 c = v.color;
+        if (premultiplied)
+            c = {times(c.r, c.a), times(c.g, c.a), times(c.b, c.a), c.a};
+        points[i] = {{p.x, p.y}, {c.r, c.g, c.b, c.a}, {v.uv.x, v.uv.y}};
+    }
+    SDL_Texture* native = texture ? static_cast<SDL_Texture*>(texture->native()) : nullptr;
+    if (texture && !native)
+        return;
+    const SDL_BlendMode mode = blendMode(blend, premultiplied);
+    if (native)
+        SDL_SetTextureBlendMode(native, mode);
+    else
+        SDL_SetRenderDrawBlendMode(sdl(m_native), mode);
+    if (SDL_RenderGeometry(sdl(m_native), native, points.data(), static_cast<int>(points.size()),
+                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size())) != 0)
+        log("Renderer::drawTriangles %s", SDL_GetError());
+}
+
+void Renderer::drawQuad(const Texture* texture, const Transform& world, const Rect& where, const Rect& uv, Color4 tint,
+                        Blend blend)
+{
+    // uv runs from the top left; the node's space from the bottom left.
+    const Vertex corners[] = {
+        {{where.minX(), where.maxY()}, tint, {uv.minX(), uv.minY()}},
+        {{where.maxX(), where.maxY()}, tint, {uv.maxX(), uv.minY()}},
+        {{where.maxX(), where.minY()}, tint, {uv.maxX(), uv.maxY()}},
+        {{where.minX(), where.minY()}, tint, {uv.minX(), uv.maxY()}},
+    };
+    static constexpr int order[] = {0, 1, 2, 0, 2, 3};
+    drawTriangles(texture, world, corners, order, blend);
+}
+
+void Renderer::fillRect(const Transform& world, const Rect& where, Color4 color)
+{
+    drawQuad(nullptr, world, where, {}, color);
+}
+
+void Renderer::pushTarget(Texture& target, Size units, std::optional<Color4> clearTo)
+{
+    const float sx = static_cast<float>(target.pixelWidth()) / units.width;
+    const float sy = static_cast<float>(target.pixelHeight()) / units.height;
+    m_views.push_back({target.native(),
+                       {sx, 0, 0, -sy, 0, static_cast<float>(target.pixelHeight())},
+                       target.pixelWidth(),
+                       target.pixelHeight(),
+                       units});
+    apply(m_views.back());
+    if (clearTo)
+        clear(*clearTo);
+}
+
+void Renderer::popTarget()
+{
+    if (m_views.empty())
+        return;
+    m_views.pop_back();
+    apply(m_views.empty() ? screenView() : m_views.back());
+}
+
+void Renderer::apply(const View& view)
+{
+    SDL_SetRenderTarget(sdl(m_native), static_cast<SDL_Texture*>(view.target));
+}
+
+int Renderer::targetPixelWidth() const
+{
+    return m_views.empty() ? m_pixelWidth : m_views.back().width;
+}
+
+int Renderer::targetPixelHeight() const
+{
+    return m_views.empty() ? m_pixelHeight : m_views.back().height;
+}
+
+Size Renderer::targetUnits() const
+{
+    return m_views.empty() ? Director::instance().windowSize() : m_views.back().units;
+}
+
+Image Renderer::readPixels() const
+{
+    const int width = targetPixelWidth(), height = targetPixelHeight();
+    const bool target = !m_views.empty();
+    Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4))};
+    SDL_RenderReadPixels(sdl(m_native), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4);
+    // What is drawn into a target has its colours multiplied by alpha; an image has them plain.
+    for (std::size_t i = 0; target && i < image.pixels.size(); i += 4)
+        if (const int a = image.pixels[i + 3]; a > 0 && a < 255)
+            for (std::size_t c = 0; c < 3; ++c)
+                image.pixels[i + c] = static_cast<std::uint8_t>(std::min(255, image.pixels[i + c] * 255 / a));
+    return image;
+}
+
+}

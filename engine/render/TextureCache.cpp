@@ -1,0 +1,274 @@
+#include "stage/TextureCache.h"
+
+#include "stage/Files.h"
+#include "stage/Log.h"
+
+#include "base/JsonFile.h"
+#include "render/PictureFile.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace stage
+{
+namespace
+{
+
+constexpr std::string_view PicturesFile = "pictures.json";
+
+struct Layout
+{
+    Size size;
+    float bleed = 0;
+    float slice[4] = {};
+};
+
+using Layouts = std::map<std::string, Layout, std::less<>>;
+
+// Read when first asked for, and again after the cache was emptied.
+std::optional<Layouts> table;
+
+/// What pictures.json says of each picture.
+const Layouts& layouts()
+{
+    if (!table)
+        table = [] {
+            Layouts result;
+            std::string fault;
+            if (!files::exists(std::string(PicturesFile)))
+                return result;
+            const auto root = readJsonObject(std::string(PicturesFile), fault);
+            if (!root)
+            {
+                reportAssetFault(format("%s: %s", PicturesFile, fault));
+                return result;
+            }
+            for (const auto& name : root->getMemberNames())
+            {
+                const Json::Value& entry = (*root)[name];
+                Layout layout;
+                const Json::Value& size = entry["size"];
+                if (size.isArray() && size.size() == 2 && size[0].isNumeric() && size[1].isNumeric())
+                    layout.size = {size[0].asFloat(), size[1].asFloat()};
+                layout.bleed = entry["bleed"].isNumeric() ? entry["bleed"].asFloat() : 0;
+                const Json::Value& slice = entry["slice"];
+                for (Json::ArrayIndex i = 0; slice.isArray() && i < 4 && i < slice.size(); ++i)
+                    layout.slice[i] = slice[i].isNumeric() ? slice[i].asFloat() : 0;
+                result.emplace(name, layout);
+            }
+            return result;
+        }();
+    return *table;
+}
+
+std::optional<Image> readPicture(std::string_view path)
+{
+    const auto bytes = files::read(std::string(path));
+    return bytes ? decodePicture(*bytes) : std::nullopt;
+}
+
+}
+
+/// Decodes files on a thread of its own; the main thread makes the textures.
+struct TextureCache::Loader
+{
+    struct Job
+    {
+        std::string path;
+        std::optional<Image> image;
+        bool decoded = false;
+        std::vector<Loaded> waiting;
+    };
+
+    Loader() : thread([this](std::stop_token stop) { run(stop); }) {}
+
+    bool hasWork() const
+    {
+        return std::ranges::any_of(jobs, [](const auto& job) { return !job->decoded; });
+    }
+
+    void run(std::stop_token stop)
+    {
+        std::unique_lock lock(mutex);
+        while (!stop.stop_requested())
+        {
+            idle.notify_all();
+            if (!wake.wait(lock, stop, [&] { return hasWork(); }))
+                return;
+            const std::shared_ptr<Job> current =
+                *std::ranges::find_if(jobs, [](const auto& job) { return !job->decoded; });
+            lock.unlock();
+            auto image = readPicture(current->path);
+            lock.lock();
+            current->image = std::move(image);
+            current->decoded = true;
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::condition_variable idle;
+    std::deque<std::shared_ptr<Job>> jobs;
+    std::jthread thread;
+};
+
+TextureCache& TextureCache::instance()
+{
+    static auto* cache = new TextureCache;
+    return *cache;
+}
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+namespace
+{
+
+Ref<Texture> fromImage(const Image& image)
+{
+    return Texture::fromPixels(image.width, image.height, image.pixels, image.width * 4, PixelFormat::Rgba);
+}
+
+}
+
+Ref<Texture> TextureCache::load(std::string_view path)
+{
+    if (const auto found = m_textures.find(path); found != m_textures.end())
+        return found->second;
+    auto image = readPicture(path);
+    Ref<Texture> texture = image ? fromImage(*image) : nullptr;
+    if (!texture)
+    {
+        reportAssetFault(format("picture %s", path));
+        return nullptr;
+    }
+    texture->m_path = path;
+    std::vector<std::uint8_t>().swap(texture->m_pixels);
+    m_textures.emplace(std::string(path), texture);
+    return texture;
+}
+
+std::optional<Picture> TextureCache::picture(std::string_view path)
+{
+    Ref<Texture> texture = load(path);
+    if (!texture)
+        return std::nullopt;
+    Picture picture{texture, {static_cast<float>(texture->pixelWidth()), static_cast<float>(texture->pixelHeight())}};
+    if (const auto found = layouts().find(path); found != layouts().end())
+    {
+        const Layout& layout = found->second;
+        if (!layout.size.empty())
+            picture.size = layout.size;
+        picture.bleed = layout.bleed;
+        picture.sliceLeft = layout.slice[0];
+        picture.sliceTop = layout.slice[1];
+        picture.sliceRight = layout.slice[2];
+        picture.sliceBottom = layout.slice[3];
+    }
+    return picture;
+}
+
+void TextureCache::loadAsync(std::string_view path, Loaded done)
+{
+    if (!m_loader)
+        m_loader = std::make_unique<Loader>();
+    const std::scoped_lock lock(m_loader->mutex);
+    auto& jobs = m_loader->jobs;
+    if (const auto job = std::ranges::find(jobs, path, [](const auto& each) { return std::string_view(each->path); });
+        job != jobs.end())
+        return (*job)->waiting.push_back(std::move(done));
+    auto job = std::make_shared<Loader::Job>(std::string(path));
+    job->waiting.push_back(std::move(done));
+    // A cached texture needs no decoding; it is handed over with the others, never from inside this call.
+    job->decoded = contains(path);
+    jobs.push_back(std::move(job));
+    m_loader->wake.notify_all();
+}
+
+void TextureCache::deliverLoaded()
+{
+    if (!m_loader)
+        return;
+    std::vector<std::shared_ptr<Loader::Job>> finished;
+    {
+        const std::scoped_lock lock(m_loader->mutex);
+        auto& jobs = m_loader->jobs;
+        while (!jobs.empty() && jobs.front()->decoded)
+        {
+            finished.push_back(jobs.front());
+            jobs.pop_front();
+        }
+    }
+    for (const auto& job : finished)
+    {
+        Ref<Texture> texture;
+        if (const auto found = m_textures.find(job->path); found != m_textures.end())
+            texture = found->second;
+        else if (job->image && (texture = fromImage(*job->image)))
+        {
+            texture->m_path = job->path;
+            std::vector<std::uint8_t>().swap(texture->m_pixels);
+            m_textures.emplace(job->path, texture);
+        }
+        else
+            reportAssetFault(format("picture %s", job->path));
+        for (const auto& done : job->waiting)
+            done(texture);
+    }
+}
+
+void TextureCache::waitForLoads()
+{
+    if (!m_loader)
+        return;
+    std::unique_lock lock(m_loader->mutex);
+    m_loader->idle.wait(
+        lock, [&] { return std::ranges::all_of(m_loader->jobs, [](const auto& job) { return job->decoded; }); });
+}
+
+Ref<Texture> TextureCache::thresholded(std::string_view path, float threshold)
+{
+    const std::string key = format("%s#alpha>%d", path, static_cast<int>(threshold * 1000));
+    if (const auto found = m_textures.find(key); found != m_textures.end())
+        return found->second;
+    auto image = readPicture(path);
+    if (!image)
+    {
+        reportAssetFault(format("picture %s", path));
+        return nullptr;
+    }
+    const auto limit = threshold * 255;
+    for (std::size_t i = 3; i < image->pixels.size(); i += 4)
+        image->pixels[i] = image->pixels[i] > limit ? 255 : 0;
+    Ref<Texture> texture = fromImage(*image);
+    if (texture)
+        m_textures.emplace(key, texture);
+    return texture;
+}
+
+bool TextureCache::contains(std::string_view path) const
+{
+    return m_textures.contains(path);
+}
+
+void TextureCache::removeUnused()
+{
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::removeAll()
+{
+    m_textures.clear();
+    table.reset();
+}
+
+void TextureCache::reloadAll()
+{
+    for (Texture* texture : Texture::all())
+        texture->restore();
+}
+
+}
