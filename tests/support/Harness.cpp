@@ -10,6 +10,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <istream>
+#include <ostream>
 #include <stdexcept>
 #include <thread>
 
@@ -213,6 +215,18 @@ Image Harness::shot()
 bool Harness::shot(const std::string& file)
 {
     return shot().savePng(file);
+}
+
+void Harness::serve(std::istream& input, std::ostream& output)
+{
+    for (std::string line; std::getline(input, line);)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line == "quit")
+            return;
+        output << execute(line) << std::endl;
+    }
 }
 
 std::string Harness::execute(std::string_view line)
