@@ -120,7 +120,7 @@ int run(std::vector<std::string> arguments, const std::string& display)
     return process.wait(10s).value_or(-1);
 }
 
-TEST(GameWindow, OpensUnderXvfbTakesClicksAtAnySizeAndKeysGoesToTheBackgroundAndEndsOnCtrlC)
+TEST(GameWindow, OpensUnderXvfbTakesClicksAtAnySizeKeysAndTypingGoesToTheBackgroundAndEndsOnCtrlC)
 {
     Process server({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {}, 3);
     ASSERT_TRUE(server.started());
@@ -146,6 +146,9 @@ TEST(GameWindow, OpensUnderXvfbTakesClicksAtAnySizeAndKeysGoesToTheBackgroundAnd
 
     ASSERT_EQ(run({"xdotool", "windowfocus", "--sync", *window, "key", "Escape"}, display), 0);
     EXPECT_EQ(game.line(5s), "back");
+    ASSERT_EQ(run({"xdotool", "type", "--window", *window, "hi"}, display), 0);
+    EXPECT_EQ(game.line(5s), "typed h");
+    EXPECT_EQ(game.line(5s), "typed i");
 
     ASSERT_EQ(run({"xdotool", "windowunmap", "--sync", *window}, display), 0);
     EXPECT_EQ(game.line(5s), "background");
