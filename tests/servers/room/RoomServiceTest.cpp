@@ -128,7 +128,7 @@ TEST_F(RoomServiceTest, RefusesAWrongPasswordAClosedRoomAndCommandsBeforeTheLogo
     EXPECT_TRUE(sitAnywhere(player).empty());
     EXPECT_TRUE(outbox.closed.contains(player.link)) << "a command before the logon";
 
-    RoomService closed(roomConfig(1202), accounts, outbox, 1);
+    RoomService closed(roomConfig(1402), accounts, outbox, 1);
     RoomLogonRequest request{};
     request.dwUserID = player.userId;
     setFieldText(request.szPassWord, player.password);
