@@ -1,6 +1,7 @@
 #include "HostServices.h"
 
 #include "stage/Files.h"
+#include "stage/Java.h"
 #include "stage/Log.h"
 
 #include <dlfcn.h>
@@ -21,6 +22,40 @@ namespace
 constexpr const char* GameLibrary = "libtavopoker.so";
 constexpr const char* ServersProgram = "tavo-servers";
 constexpr const char* StorageName = "tavopoker";
+constexpr const char* JavaLayer = "tavopoker.jar";
+/// The client id that the desktop game gives the web services.
+constexpr const char* DesktopClientId = "tavo-desktop";
+
+/// A text as a JSON string.
+std::string jsonString(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text)
+        if (c == '"' || c == '\\')
+            quoted.append({'\\', c});
+        else if (static_cast<unsigned char>(c) < 0x20)
+            quoted += stage::format("\\u%04x", static_cast<int>(c));
+        else
+            quoted += c;
+    return quoted + "\"";
+}
+
+/// Starts the Java layer in this process, as a device starts it before the game: it loads the game library and hands
+/// over the start-up values.
+void startJavaLayer(const std::filesystem::path& libraries, const HostOptions& options)
+{
+    const auto jar = libraries / JavaLayer;
+    if (!stage::java::start({"-Djava.class.path=" + jar.string(), "-Djava.awt.headless=true", "-Xrs",
+                             "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-Xmx64m"}))
+        return;
+    const std::string startup = "{\"CLIENT_ID\":" + jsonString(DesktopClientId) +
+                                ",\"TAVO_POKER_ADMIN\":" + jsonString(options.launch.webAddress) +
+                                ",\"DEFAULT_LAN\":" + jsonString(options.launch.language) + "}";
+    if (!stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
+                                 "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                                 (libraries / GameLibrary).string(), options.storage.string(), startup))
+        stage::log("HostServices cannot start the Java layer from %s", jar.string());
+}
 
 std::filesystem::path defaultStorage()
 {
@@ -56,6 +91,7 @@ HostServices::HostServices(HostOptions& options) : m_programFolder(programFolder
     // Programs are in build/<preset>/bin; the built assets in build/assets.
     stage::files::setAssetFolders({m_programFolder / ".." / ".." / "assets"});
     stage::files::setStorageFolder(options.storage);
+    startJavaLayer(m_programFolder / ".." / "lib", options);
 
     const auto servers = m_programFolder / ServersProgram;
     if (!options.launch.webAddress.empty() || !std::filesystem::exists(servers))
