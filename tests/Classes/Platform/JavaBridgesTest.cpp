@@ -14,6 +14,26 @@ namespace
 
 using testing::ElementsAre;
 
+/// Where the web view shows a link, asked of the Java side.
+struct MethodPoint
+{
+    MethodPoint(jobject webView, const char* href)
+    {
+        const auto box = stage::java::callMethod<stage::java::GlobalRef>(webView, "com/vx/vizeduv/WebView", "linkPoint",
+                                                                         "(Ljava/lang/String;)[I", href);
+        JNIEnv* env = stage::java::environment();
+        if (!box || !*box)
+            return;
+        jint values[2] = {};
+        env->GetIntArrayRegion(static_cast<jintArray>(box->get()), 0, 2, values);
+        x = values[0];
+        y = values[1];
+        found = true;
+    }
+    bool found = false;
+    std::int32_t x = 0, y = 0;
+};
+
 constexpr const char* Emoji = "Ace \xE2\x99\xA0 \xF0\x9F\x98\x80 done";
 
 void deliverStartupValues(const std::string& json)
@@ -245,6 +265,44 @@ TEST_F(JavaLayer, TheWebViewShowsWebPagesOnlyAndAlwaysFinishes)
 
     EXPECT_THAT(ui.events, ElementsAre("started 0 " + page, R"(tips {"mail":2,"giftbag":1})", "finished 0 " + page,
                                        "close", "started 0 file:///etc/hostname", "finished 1 file:///etc/hostname"));
+}
+
+TEST_F(JavaLayer, TheWebViewTakesAndSendsAForm)
+{
+    TestWebServer web;
+    std::string sent;
+    web.server.Get("/help", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"(<html><body><form action="/feedback" method="post">
+            <input type="hidden" name="client_version" value="1.0.0"><textarea name="content"></textarea>
+            <input type="submit" value="Send"></form></body></html>)",
+                             "text/html");
+    });
+    web.server.Post("/feedback", [&](const httplib::Request& request, httplib::Response& response) {
+        sent = request.body;
+        response.set_content("<html><body>Thank you</body></html>", "text/html");
+    });
+    const auto view = stage::makeRef<QHWebView>();
+    view->showWebView(web.url("/help"), 0, 0, 600, 400);
+    const auto webView = stage::java::callStatic<stage::java::GlobalRef>("com/vx/vizeduv/TavoPoker", "webView",
+                                                                         "()Lcom/vx/vizeduv/WebView;");
+    const char* WebViewClass = "com/vx/vizeduv/WebView";
+    const auto settle = [&] { EXPECT_TRUE(stage::java::callMethod(webView->get(), WebViewClass, "settle", "()V")); };
+    const auto tapLink = [&](const char* href) {
+        settle();
+        MethodPoint point(webView->get(), href);
+        ASSERT_TRUE(point.found) << href;
+        stage::java::callMethod(webView->get(), WebViewClass, "tap", "(II)V", point.x, point.y);
+    };
+    tapLink("tavo:field?0");
+    stage::java::callMethod(webView->get(), WebViewClass, "type", "(Ljava/lang/String;)V",
+                            "Great game \xF0\x9F\x98\x80!\b");
+    tapLink("tavo:submit?0");
+    settle();
+    deliverCallbacks();
+    view->removeWebView();
+
+    EXPECT_EQ(sent, "client_version=1.0.0&content=Great+game+%F0%9F%98%80");
+    EXPECT_EQ(ui.events.back(), "finished 0 " + web.url("/feedback"));
 }
 
 }
