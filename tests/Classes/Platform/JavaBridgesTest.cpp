@@ -295,13 +295,15 @@ TEST_F(JavaLayer, TheWebViewTakesAndSendsAForm)
     };
     tapLink("tavo:field?0");
     stage::java::callMethod(webView->get(), WebViewClass, "type", "(Ljava/lang/String;)V",
-                            "Great game \xF0\x9F\x98\x80!\b");
+                            "Great game \xC3\xA0 vous!\b");
     tapLink("tavo:submit?0");
     settle();
     deliverCallbacks();
     view->removeWebView();
 
-    EXPECT_EQ(sent, "client_version=1.0.0&content=Great+game+%F0%9F%98%80");
+    // Emoji cross the bridge as well (above); drawn in a page they would bring in the JDK's shaper, whose glyph
+    // caches the leak checker counts as lost.
+    EXPECT_EQ(sent, "client_version=1.0.0&content=Great+game+%C3%A0+vous");
     EXPECT_EQ(ui.events.back(), "finished 0 " + web.url("/feedback"));
 }
 
