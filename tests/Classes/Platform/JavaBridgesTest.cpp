@@ -197,11 +197,53 @@ TEST_F(JavaLayer, ThePracticeStoreReportsOnlyWhatTheServicesCredited)
                                    testing::HasSubstr("sign=order-2")));
 }
 
+TEST_F(JavaLayer, EveryOtherBridgeCrossesCleanly)
+{
+    CFacebookProxy* facebook = CFacebookProxy::instance();
+    EXPECT_FALSE(facebook->ShareMessage("a", "b", "c", Emoji));
+    EXPECT_FALSE(facebook->PostPhotoTOVX("a", "b", "c"));
+    EXPECT_FALSE(facebook->InnerShare("a", "b", "c", "d", "e"));
+    EXPECT_EQ(facebook->getSessionState(), "CLOSED");
+    facebook->clearLoginCache();
+    EXPECT_FALSE(facebook->getIsLoginSuccess());
+
+    CLogAnalysisProxy* analysis = CLogAnalysisProxy::instance();
+    analysis->postEvent("a", "b");
+    analysis->postEvent("a", 1);
+    analysis->postTag("t");
+    analysis->send("a", "b", "c");
+    analysis->bindUserIdentifier("id");
+    analysis->setAppId("app");
+
+    CDeviceProxy* device = CDeviceProxy::instance();
+    EXPECT_EQ(device->getDownloadUrl(), "");
+    device->quitApp();
+    EXPECT_EQ(stage::java::callStatic<bool>("com/vx/vizeduv/TavoPoker", "isQuitRequested", "()Z"), true);
+
+    VxAccount* account = VxAccountCenter::getInstance()->getCurAccount();
+    for (const std::string& fact : {account->getGender(), account->getFristName(), account->getLastName(),
+                                    account->getLocale(), account->getOtherInfo("key")})
+        EXPECT_TRUE(fact.empty() || fact == "male" || fact == "Practice" || fact == "Player" || fact == "en_US");
+
+    VxIAP* iap = VxIAPCenter::getInstance()->getCurIAP();
+    iap->callOtherFunction("x");
+
+    const char* manager = "com/vx/store/IabManager";
+    stage::java::callStatic(manager, "PurchaseFinished", "(Ljava/lang/String;I)V", "sku", std::int32_t{1001});
+    stage::java::callStatic(manager, "ConsumeFinished", "(Ljava/lang/String;I)V", "sku", std::int32_t{0});
+    stage::java::callStatic(manager, "TavoCoinValueAdd", "(Ljava/lang/String;D)V", "sku", 2.5);
+    stage::java::callStatic("com/plugin/facebook/FacebookConnectPlugin", "postVXBack", "(Ljava/lang/String;)V", "x");
+    deliverCallbacks();
+    EXPECT_THAT(ui.events, ElementsAre("purchase sku 1001", "tavo sku 2.50"));
+}
+
 int facebookAnswers = 0;
 
 TEST_F(JavaLayer, AFacebookSignInNeedsAProfileWithAnId)
 {
     CFacebookProxy* facebook = CFacebookProxy::instance();
+    std::string logged;
+    stage::setLogSink([&](std::string_view line) { logged.append(line).append("\n"); });
     facebookAnswers = 0;
     EXPECT_TRUE(facebook->loginFacebook([] { ++facebookAnswers; }));
     deliverCallbacks();
@@ -223,6 +265,10 @@ TEST_F(JavaLayer, AFacebookSignInNeedsAProfileWithAnId)
     deliverCallbacks();
     EXPECT_EQ(facebookAnswers, 2);
     EXPECT_THAT(ui.events, ElementsAre("cancel facebook 1"));
+    stage::setLogSink(nullptr);
+    // The profile is the player's own: the log says that it came, not what it holds.
+    EXPECT_THAT(logged, testing::HasSubstr("setFacebookJson"));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("Practice Player")));
 }
 
 TEST_F(JavaLayer, TheActivitysCallsReachTheScreensInOrder)
