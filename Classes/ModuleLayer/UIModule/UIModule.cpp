@@ -1,5 +1,6 @@
 #include "ModuleLayer/UIModule/UIModule.h"
 
+#include "ComLayer/SocketManager.h"
 #include "Core/LanguageTemplate.h"
 #include "Core/MD5.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
@@ -94,6 +95,10 @@ void CUIModule::init()
     stage::Puppet::addFile(ViewRecipe::layoutPath("Loading"));
     m_pWebView = nullptr;
     IPlatformUI::set(this);
+    CSocketManager::instance()->setNetErrorNotice([](std::string_view key) {
+        UIDialog::show("", ViewRecipe::text(key));
+        CUIModule::instance()->HideLoading(0);
+    });
 }
 
 void CUIModule::ShowLoading(std::optional<stage::Vec2> point, float timeout, bool autoHide)

@@ -1,7 +1,7 @@
 #include "UILayer/Common/MessageTop.h"
-#include "Data/Payload.h"
 #include "Classes/UILayer/GameScreen.h"
 #include "Classes/UILayer/TestPanel.h"
+#include "Data/Payload.h"
 
 #include <stage/Label.h>
 
