@@ -4,22 +4,27 @@
 #include "Core/LanguageTemplate.h"
 #include "Core/MD5.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
+#include "Platform/DataPool.h"
 #include "Platform/DeviceProxy.h"
 #include "Platform/FacebookProxy.h"
 #include "Platform/MyServerList.h"
 #include "Platform/QHWebView.h"
+#include "Platform/ServerListRequest.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
 #include "VxLib/VxURL.h"
 #include "config/Settings.h"
 
 #include <stage/Director.h>
+#include <stage/Files.h>
 #include <stage/Label.h>
 #include <stage/Layout.h>
 #include <stage/Log.h>
 #include <stage/Menu.h>
 #include <stage/Puppet.h>
+#include <stage/RenderTexture.h>
 #include <stage/Renderer.h>
+#include <stage/Scene.h>
 #include <stage/WidgetLayer.h>
 
 #include <json/reader.h>
@@ -37,6 +42,7 @@ constexpr stage::Vec2 CornerFromBottomRight{128, 64};
 constexpr std::string_view BadgeLayout = "08_Flag_1";
 constexpr float BadgeInset = 1.2f;
 constexpr float MailBadgeScale = 0.5f;
+constexpr std::string_view ShareFile = "share.png";
 
 stage::Ref<stage::Layer> addModuleLayer(stage::Node& root)
 {
@@ -283,6 +289,31 @@ void CUIModule::CloseInnerShare()
 void CUIModule::onClick(stage::Node* sender)
 {
     stage::log("onClick<%d>", sender ? sender->tag() - 100 : -100);
+}
+
+void CUIModule::onClickShare(stage::Node*)
+{
+    stage::Director& director = stage::Director::instance();
+    const std::string path = (stage::files::storageFolder() / ShareFile).string();
+    bool saved = false;
+    if (stage::Scene* scene = director.runningScene(); scene && director.renderer())
+    {
+        const auto picture = stage::makeRef<stage::RenderTexture>(director.windowSize());
+        picture->drawNode(*scene);
+        saved = picture->savePng(path);
+    }
+    stage::log("CUIModule::onClickShare save file %s %d", path, saved ? 1 : 0);
+    CloseInnerShare();
+    if (!MyServerList::instance()->getIsLPOK())
+    {
+        stage::log("CUIModule::onClickShare fail params no ready!");
+        return;
+    }
+    const std::string text = stage::format(ViewRecipe::text("ShareCNT"), getCardTypeString(m_nShareHandType),
+                                           std::string(DataPool::getInstance()->get<ServerListData>()->getMcode()),
+                                           CDeviceProxy::instance()->getDownloadUrl());
+    stage::log("CUIModule::onClickShare %s", text);
+    PostToVX(path, "facebook", text);
 }
 
 void CUIModule::PostToVX(const std::string& picturePath, const std::string& style, const std::string& text)

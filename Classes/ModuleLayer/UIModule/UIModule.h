@@ -70,9 +70,12 @@ public:
     void ShowMailTag(const std::string& json);
     static void showMailTags(stage::Widget& mailWidget, const std::string& json);
 
-    void ShowInnerShare(std::int32_t) {}
+    /// Keeps the hand type that a share of the table would name.
+    void ShowInnerShare(std::int32_t handType) { m_nShareHandType = handType; }
     void CloseInnerShare();
     void onClick(stage::Node* sender);
+    /// Posts a picture of the screen with the share text, once the server parameters have arrived.
+    void onClickShare(stage::Node* sender);
     void PostToVX(const std::string& picturePath, const std::string& style, const std::string& text);
     void ShareLink(const std::string& a, const std::string& b, const std::string& c, const std::string& d);
     static std::string getCardPath(std::uint8_t card);
@@ -111,4 +114,5 @@ private:
     stage::Ref<stage::Layer> m_pMessageLayer;
     stage::Layer* m_pLoadingLayer = nullptr;
     stage::Ref<QHWebView> m_pWebView;
+    std::int32_t m_nShareHandType = 0;
 };

@@ -158,6 +158,16 @@ TEST_F(UIModule, TheConnectionErrorNoticeShowsTheDialogAndDropsTheMask)
     EXPECT_EQ(showing<stage::Label>("txa_msgContent")->text(), "The connection was lost. Reconnecting...");
 }
 
+TEST_F(UIModule, ASharePictureIsSavedButNotPostedBeforeTheServerParametersCame)
+{
+    harness.frame();
+    ui().onClickShare(nullptr);
+    EXPECT_TRUE(std::filesystem::exists(storage / "share.png"));
+    EXPECT_EQ(loggedCount("CUIModule::onClickShare save file"), 1);
+    EXPECT_EQ(loggedCount("CUIModule::onClickShare fail params no ready!"), 1);
+    EXPECT_EQ(loggedCount("CUIModule::PostToVX"), 0);
+}
+
 TEST_F(UIModule, TheStoreIsFoundByItsTag)
 {
     EXPECT_FALSE(ui().GetIsStoreShow());
