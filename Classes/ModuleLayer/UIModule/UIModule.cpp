@@ -10,6 +10,7 @@
 #include "Platform/MyServerList.h"
 #include "Platform/QHWebView.h"
 #include "Platform/ServerListRequest.h"
+#include "UILayer/Common/MessageTop.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
 #include "VxLib/VxURL.h"
@@ -162,6 +163,8 @@ void CUIModule::CloseStore()
 {
     if (stage::Node* store = getStoreView())
         store->removeFromParent(true);
+    if (IMessageTopEvent* messages = CMessageTop::eventTarget())
+        messages->dealMesgEvent(CMessageTop::RequestKind);
 }
 
 stage::Node* CUIModule::getStoreView() const

@@ -6,6 +6,7 @@
 #include "Core/ModuleBase.h"
 #include "Core/Singleton.h"
 #include "Platform/PlatformUI.h"
+#include "Platform/PlazaRequest.h"
 
 #include <stage/Geometry.h>
 #include <stage/Layer.h>
@@ -23,7 +24,11 @@ namespace stage
 class Widget;
 }
 
-class CUIModule : public Singleton<CUIModule>, public CModuleBase, public stage::Object, public IPlatformUI
+class CUIModule : public Singleton<CUIModule>,
+                  public CModuleBase,
+                  public stage::Object,
+                  public PlazaRequestDelegate,
+                  public IPlatformUI
 {
 public:
     static constexpr int StoreTag = 999979;
@@ -50,7 +55,7 @@ public:
     bool isLoadingShown() const { return m_pLoadingLayer != nullptr; }
     void onClickMaskLayer();
 
-    // The store view lies above the module layers; system messages wait while it is open.
+    // The store view lies above the module layers; system messages wait while it is open, and come on its closing.
     void ShowStore();
     void CloseStore();
     stage::Node* getStoreView() const;

@@ -35,6 +35,11 @@ void CMessageTop::setEventTarget(IMessageTopEvent* target)
     events = target;
 }
 
+IMessageTopEvent* CMessageTop::eventTarget()
+{
+    return events;
+}
+
 CMessageTop* CMessageTop::create(std::int32_t kind, const CMD_GF_Message& message)
 {
     const auto banner = stage::makeRef<CMessageTop>();

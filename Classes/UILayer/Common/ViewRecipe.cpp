@@ -1,6 +1,7 @@
 #include "UILayer/Common/ViewRecipe.h"
 
 #include "Core/LanguageTemplate.h"
+#include "Core/SoundManager.h"
 
 #include <stage/Action.h>
 #include <stage/Director.h>
@@ -13,6 +14,7 @@ namespace
 
 constexpr float PopInSeconds = 0.22f;
 constexpr float PopInFrom = 0.86f;
+constexpr std::string_view PressSound = "audio_button";
 
 }
 
@@ -59,6 +61,18 @@ stage::Widget* ViewRecipe::addCentredLayout(stage::Node& parent, std::string_vie
     panel->setPosition({(window.width - size.width) / 2, (window.height - size.height) / 2});
     parent.addChild(panel);
     return panel;
+}
+
+void ViewRecipe::onRelease(stage::Widget* button, std::function<void()> handler)
+{
+    if (!button)
+        return;
+    CSoundManager::instance()->preloadEffectWithKey(std::string(PressSound));
+    button->setClickListener([handler = std::move(handler)](stage::Widget&) {
+        CSoundManager::instance()->playEffectWithKey(std::string(PressSound), false);
+        if (handler)
+            handler();
+    });
 }
 
 void ViewRecipe::setText(stage::Label* label, std::string_view key)

@@ -37,6 +37,9 @@ public:
     /// The layout's root panel, anchored at its lower left corner and centred in the window; null if it is missing.
     static stage::Widget* addCentredLayout(stage::Node& parent, std::string_view name);
 
+    /// A button's release plays the press sound and runs the handler.
+    static void onRelease(stage::Widget* button, std::function<void()> handler);
+
     /// A fixed text in the current language; a missing key shows the empty text.
     static void setText(stage::Label* label, std::string_view key);
     static std::string text(std::string_view key);

@@ -132,6 +132,12 @@ TEST_F(MessageBanner, ARequestsTextSitsABUttonWidthFurtherLeftThanANotices)
     EXPECT_FLOAT_EQ(notice - request, showing("btnRefuse")->screenBox().size.width);
 }
 
+TEST_F(MessageBanner, ClosingTheStoreLetsTheHeldBackRequestsCome)
+{
+    ui().CloseStore();
+    EXPECT_THAT(answers.calls, testing::ElementsAre("deal 2"));
+}
+
 TEST_F(MessageBanner, TakesTheBackKeyFromTheLayersBelowUntilItHasGone)
 {
     int backs = 0;
