@@ -76,6 +76,8 @@ std::int32_t jsonCount(const Json::Value& value, const char* key)
 
 CUIModule::~CUIModule()
 {
+    if (IPlatformUI::get() == this)
+        IPlatformUI::set(nullptr);
     for (stage::Layer* layer : {m_pLoginLayer.get(), m_pRegisterLayer.get(), m_pPlazaLayer.get(),
                                 m_pRoomPlazaLayer.get(), m_pTopControlLayer.get(), m_pGameLayer.get(),
                                 m_pFriendLayer.get(), m_pDialogLayer.get(), m_pMessageLayer.get()})
@@ -143,10 +145,12 @@ void CUIModule::ShowLoading(std::optional<stage::Vec2> point, float timeout, boo
 
 void CUIModule::HideLoading(float)
 {
-    if (!m_pLoadingLayer)
+    const stage::Ref<stage::Layer> mask = m_pLoadingLayer.get();
+    if (!mask)
         return;
-    m_pLoadingLayer->scheduler().unschedule(HideLoadingKey);
-    std::exchange(m_pLoadingLayer, nullptr)->removeFromParent(true);
+    m_pLoadingLayer = nullptr;
+    mask->scheduler().unschedule(HideLoadingKey);
+    mask->removeFromParent(true);
 }
 
 void CUIModule::onClickMaskLayer()

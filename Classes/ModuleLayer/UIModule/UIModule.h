@@ -52,7 +52,7 @@ public:
     /// Shows the mask with its spinner at `point` or in the middle; a mask that is up only moves its spinner.
     void ShowLoading(std::optional<stage::Vec2> point, float timeout, bool autoHide);
     void HideLoading(float dt);
-    bool isLoadingShown() const { return m_pLoadingLayer != nullptr; }
+    bool isLoadingShown() const { return m_pLoadingLayer.get() != nullptr; }
     void onClickMaskLayer();
 
     // The store view lies above the module layers; system messages wait while it is open, and come on its closing.
@@ -117,7 +117,8 @@ private:
     stage::Ref<stage::Layer> m_pFriendLayer;
     stage::Ref<stage::Layer> m_pTopControlLayer;
     stage::Ref<stage::Layer> m_pMessageLayer;
-    stage::Layer* m_pLoadingLayer = nullptr;
+    /// Null once the mask has gone, whoever took it away.
+    stage::Weak<stage::Layer> m_pLoadingLayer;
     stage::Ref<QHWebView> m_pWebView;
     std::int32_t m_nShareHandType = 0;
 };

@@ -42,11 +42,7 @@ IMessageTopEvent* CMessageTop::eventTarget()
 
 CMessageTop* CMessageTop::create(std::int32_t kind, const CMD_GF_Message& message)
 {
-    const auto banner = stage::makeRef<CMessageTop>();
-    if (!banner->initWithString(kind, message))
-        return nullptr;
-    stage::autorelease(banner.get());
-    return banner.get();
+    return ViewRecipe::create<CMessageTop>(&CMessageTop::initWithString, kind, message);
 }
 
 CMessageTop* CMessageTop::create()
