@@ -1,5 +1,7 @@
 #include "UILayer/Common/CoverView.h"
 
+#include "UILayer/Common/ViewRecipe.h"
+
 #include <stage/Action.h>
 #include <stage/Director.h>
 #include <stage/Log.h>
@@ -22,11 +24,7 @@ constexpr float IndexSlack = 5;
 
 CoverView* CoverView::create(stage::Rect box, stage::Size layerSize, float disDistance, float disScale)
 {
-    const auto view = stage::makeRef<CoverView>();
-    if (!view->init(box, layerSize, disDistance, disScale))
-        return nullptr;
-    stage::autorelease(view.get());
-    return view.get();
+    return ViewRecipe::create<CoverView>(&CoverView::init, box, layerSize, disDistance, disScale);
 }
 
 CoverView::~CoverView()
