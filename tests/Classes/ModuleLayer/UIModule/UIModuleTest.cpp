@@ -1,8 +1,14 @@
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "Classes/UILayer/GameScreen.h"
 #include "ComLayer/SocketManager.h"
+#include "Core/MD5.h"
+#include "Core/VxJson.h"
+#include "Platform/DataPool.h"
+#include "Platform/MyServerList.h"
+#include "Platform/ServerListRequest.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
+#include "config/Settings.h"
 
 #include <stage/Button.h>
 #include <stage/Label.h>
@@ -166,6 +172,22 @@ TEST_F(UIModule, ASharePictureIsSavedButNotPostedBeforeTheServerParametersCame)
     EXPECT_EQ(loggedCount("CUIModule::onClickShare save file"), 1);
     EXPECT_EQ(loggedCount("CUIModule::onClickShare fail params no ready!"), 1);
     EXPECT_EQ(loggedCount("CUIModule::PostToVX"), 0);
+}
+
+TEST_F(UIModule, PageAddressesCarryTheirValuesEncodedAndTheLogHidesTheSignature)
+{
+    const auto answer = stage::makeRef<VxJson>();
+    ASSERT_TRUE(answer->loadContent(R"({"data": {"rolename": "Ana & Bo"}})"));
+    DataPool::getInstance()->get<ServerListData>()->parse(answer->getValue("data"));
+    MyServerList::instance()->didGetLoginServerParam();
+
+    ui().PostToVX("share.png", "face book", "I won");
+    ui().ShowShare();
+
+    EXPECT_EQ(loggedCount("?type=photo&name=postphoto&rolename=Ana+%26+Bo&md5=&style=face+book"), 1);
+    const std::string signature = CMD5Encrypt::EncryptData(std::string(settings::signing::profileKey) + "Ana & Bo");
+    EXPECT_EQ(loggedCount(signature), 0);
+    EXPECT_EQ(loggedCount("/Share/fbShare?rolename=Ana+%26+Bo"), 1);
 }
 
 TEST_F(UIModule, TheStoreIsFoundByItsTag)
