@@ -42,6 +42,7 @@ constexpr stage::Rect ShareRect{{154.5f, 152.5f}, {827, 335}};
 constexpr stage::Vec2 CornerFromBottomRight{128, 64};
 constexpr std::string_view BadgeLayout = "08_Flag_1";
 constexpr float BadgeInset = 1.2f;
+constexpr int BadgeZ = 1;
 constexpr float MailBadgeScale = 0.5f;
 constexpr std::string_view ShareFile = "share.png";
 
@@ -247,7 +248,7 @@ void CUIModule::ShowTag(stage::Widget* widget, std::int32_t count, float scale, 
         label->setText(text);
         label->setVisible(showCount);
     }
-    widget->addChild(badge, 1, BadgeTag);
+    widget->addChild(badge, BadgeZ, BadgeTag);
 }
 
 void CUIModule::HideTag(stage::Widget* widget)
