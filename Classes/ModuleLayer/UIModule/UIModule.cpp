@@ -259,12 +259,10 @@ void CUIModule::HideTag(stage::Widget* widget)
 
 void CUIModule::ShowMailTag(const std::string& json)
 {
-    // The mail view, with its root widget, arrives with the mail module; until then there is nothing to mark.
-    (void)json;
-}
-
-void CUIModule::showMailTags(stage::Widget& mailWidget, const std::string& json)
-{
+    // The two check boxes lie below the mail view's root widget, so the view itself is searched.
+    stage::Node* mail = CDialogModule::instance()->getMailLayer();
+    if (!mail)
+        return;
     Json::Value counts;
     std::string errors;
     const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
@@ -276,15 +274,15 @@ void CUIModule::showMailTags(stage::Widget& mailWidget, const std::string& json)
     const std::pair<const char*, const char*> badges[] = {{"cbGiftBag", "giftbag"}, {"cbMail", "mail"}};
     for (const auto& [name, key] : badges)
     {
-        auto* widget = dynamic_cast<stage::Widget*>(mailWidget.findByName(name));
+        auto* widget = dynamic_cast<stage::Widget*>(mail->findByName(name));
         if (!widget)
             continue;
         stage::log(name == badges[0].first ? "getcbgifbag" : "cbMail");
         const std::int32_t count = jsonCount(counts, key);
         if (count < 1)
-            instance()->HideTag(widget);
+            HideTag(widget);
         else
-            instance()->ShowTag(widget, count, MailBadgeScale, false);
+            ShowTag(widget, count, MailBadgeScale, false);
     }
 }
 

@@ -71,9 +71,8 @@ public:
     // Count badges in the top right corner of a widget.
     void ShowTag(stage::Widget* widget, std::int32_t count, float scale, bool showCount);
     void HideTag(stage::Widget* widget);
-    /// Sets the gift-bag and mail badges of the mail view's widget from the main activity's counts.
+    /// Sets the gift-bag and mail badges of the open mail view from the main activity's counts.
     void ShowMailTag(const std::string& json);
-    static void showMailTags(stage::Widget& mailWidget, const std::string& json);
 
     /// Keeps the hand type that a share of the table would name.
     void ShowInnerShare(std::int32_t handType) { m_nShareHandType = handType; }
