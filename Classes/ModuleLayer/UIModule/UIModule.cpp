@@ -161,7 +161,11 @@ void CUIModule::onClickMaskLayer()
 
 void CUIModule::ShowStore()
 {
-    // The store view arrives with the store's own module.
+    stage::Node* root = getRoot();
+    if (!root || getStoreView() || !m_storeMaker)
+        return;
+    if (stage::Node* store = m_storeMaker())
+        root->addChild(store, StoreZ, StoreTag);
 }
 
 void CUIModule::CloseStore()

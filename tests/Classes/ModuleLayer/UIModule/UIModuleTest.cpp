@@ -208,12 +208,26 @@ TEST_F(UIModule, PageAddressesCarryTheirValuesEncodedAndTheLogHidesTheSignature)
     EXPECT_EQ(loggedCount("/Share/fbShare?rolename=Ana+%26+Bo"), 1);
 }
 
-TEST_F(UIModule, TheStoreIsFoundByItsTag)
+TEST_F(UIModule, ShowsOneStoreAboveTheModuleLayersAndBelowTheDialog)
 {
+    int made = 0;
+    ui().setStoreMaker([&] {
+        ++made;
+        return stage::create<stage::Layer>();
+    });
     EXPECT_FALSE(ui().GetIsStoreShow());
-    auto* store = stage::create<stage::Layer>();
-    root().addChild(store, CUIModule::StoreZ, CUIModule::StoreTag);
-    EXPECT_EQ(ui().getStoreView(), store);
+    ui().ShowStore();
+    ui().ShowStore();
+    EXPECT_EQ(made, 1);
+    ASSERT_TRUE(ui().GetIsStoreShow());
+    UIDialog::show("", "");
+    const auto& children = root().children();
+    const auto at = [&](stage::Node* node) {
+        return std::ranges::find(children, node, &stage::Ref<stage::Node>::get) - children.begin();
+    };
+    EXPECT_GT(at(ui().getStoreView()), at(ui().getMessageLayer()));
+    EXPECT_LT(at(ui().getStoreView()), at(UIDialog::current()));
+
     ui().CloseStore();
     EXPECT_FALSE(ui().GetIsStoreShow());
     ui().CloseStore();
