@@ -1,0 +1,13 @@
+// Thrown flowers at the table: their commands are taken off the bus and need nothing more.
+#pragma once
+
+#include "Core/MessageSubject.h"
+#include "Core/Singleton.h"
+
+class CFlowerManager final : public Singleton<CFlowerManager>, public IMessageObserverBase
+{
+public:
+    void init();
+    void destroy();
+    bool onUpdate(CMD_Command command, Payload payload) override;
+};

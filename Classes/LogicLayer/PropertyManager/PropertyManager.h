@@ -1,0 +1,13 @@
+// Props bought at the table: their commands are taken off the bus and need nothing more.
+#pragma once
+
+#include "Core/MessageSubject.h"
+#include "Core/Singleton.h"
+
+class CPropertyManager final : public Singleton<CPropertyManager>, public IMessageObserverBase
+{
+public:
+    void init();
+    void destroy();
+    bool onUpdate(CMD_Command command, Payload payload) override;
+};
