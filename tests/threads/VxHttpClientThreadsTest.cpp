@@ -126,8 +126,7 @@ TEST_F(HttpClient, EveryWayOfEndingGivesExactlyOneCallback)
 
     TestWebServer closed;
     const std::string refused = closed.url("/");
-    closed.server.stop();
-    closed.thread.join();
+    closed.stop();
 
     const auto empty = fetch(web.url("/empty"));
     const auto missing = fetch(web.url("/missing"));

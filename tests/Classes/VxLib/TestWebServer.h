@@ -24,7 +24,19 @@ struct TestWebServer
         // Bound and listening already: connections wait in the backlog until the thread accepts them.
         thread = std::jthread([this] { server.listen_after_bind(); });
     }
-    ~TestWebServer() { server.stop(); }
+    ~TestWebServer() { stop(); }
+
+    /// Stops listening and waits for the thread to end.
+    void stop()
+    {
+        if (!thread.joinable())
+            return;
+        // A stop that comes before the thread has begun to listen is lost, and the thread would then listen for ever.
+        while (!server.is_running())
+            std::this_thread::yield();
+        server.stop();
+        thread.join();
+    }
 
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
