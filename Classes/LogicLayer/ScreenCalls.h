@@ -1,5 +1,5 @@
-// What the managers ask of the screens above them: the message dialog, the loading mask, the lobby dialogs and the
-// engine's notifications. The UI layer fills these in when it starts; a call that nobody has filled in is logged.
+// What the managers ask of the screens above them: the message dialog, the loading mask and the lobby dialogs. The UI
+// layer fills these in when it starts; a call that nobody has filled in is logged.
 #pragma once
 
 #include "Core/Singleton.h"
@@ -23,7 +23,6 @@ public:
     std::function<void()> hideLoading;
     std::function<void()> createNewerGuide;
     std::function<void(const CMD_GP_LogonOption& option)> dailylogRewardFinish;
-    std::function<void(std::string_view name)> postNotification;
 
     template <class Call, class... Args>
     void call(const Call& target, std::string_view what, Args&&... args) const
@@ -36,5 +35,4 @@ public:
 
     void dialog(const std::string& text) const { call(showDialog, "showDialog", text); }
     void loadingHidden() const { call(hideLoading, "hideLoading"); }
-    void post(std::string_view name) const { call(postNotification, name, name); }
 };

@@ -12,6 +12,7 @@
 
 #include <stage/Clock.h>
 #include <stage/Log.h>
+#include <stage/NotificationCenter.h>
 
 #include <array>
 #include <chrono>
@@ -157,7 +158,7 @@ void CRoomPlazaManager::onHandlerConnected(int tag, int reconnect)
 void CRoomPlazaManager::onHandlerFailed(int, int)
 {
     notify(&IRoomPlazaEvent::onConnectRoomFail, std::string(ConnectFailCode));
-    ScreenCalls::instance()->post(GameViewEnterFailed);
+    stage::NotificationCenter::instance().post(GameViewEnterFailed);
 }
 
 void CRoomPlazaManager::onCloseSocket(int, int)
@@ -189,7 +190,7 @@ void CRoomPlazaManager::backToPlaza(std::string_view why)
     stage::log("CRoomPlazaManager::backToPlaza %s", why);
     CUserManager::instance()->setQuickEnterFlag(QuickEnter::None);
     // A lobby that waits under the mask after play now takes itself back and returns to the lobby state.
-    ScreenCalls::instance()->post(GameViewEnterFailed);
+    stage::NotificationCenter::instance().post(GameViewEnterFailed);
     ScreenCalls::instance()->loadingHidden();
     if (states()->GetCurrentState() != states()->GetPlazaState())
         states()->changeState(states()->GetPlazaState());

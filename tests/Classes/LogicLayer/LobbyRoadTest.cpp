@@ -17,6 +17,7 @@
 
 #include <stage/Clock.h>
 #include <stage/Log.h>
+#include <stage/NotificationCenter.h>
 
 #include <gmock/gmock.h>
 
@@ -64,7 +65,8 @@ struct LobbyRoad : testing::Test, IRoomPlazaEvent
         ScreenCalls* screens = ScreenCalls::instance();
         screens->showDialog = [this](const std::string& text) { tell("dialog " + text); };
         screens->hideLoading = [this] { tell("mask hidden"); };
-        screens->postNotification = [this](std::string_view name) { tell("posted " + std::string(name)); };
+        stage::NotificationCenter::instance().addObserver(
+            this, GameViewEnterFailed, [this](stage::Object*) { tell("posted GameViewEnterFailed"); });
         // The states exist from init on; the login state is entered again with its steps in place.
         states->init();
         wireStates();
@@ -86,6 +88,7 @@ struct LobbyRoad : testing::Test, IRoomPlazaEvent
         CFriendManager::release();
         MyServerList::release();
         ScreenCalls::release();
+        stage::NotificationCenter::instance().removeAllObservers(this);
         stage::setLogSink({});
     }
 
