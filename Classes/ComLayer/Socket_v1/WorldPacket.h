@@ -32,7 +32,14 @@ public:
     std::span<const std::uint8_t> bytes() const { return m_data; }
     std::uint32_t size() const { return static_cast<std::uint32_t>(m_data.size()); }
 
-    std::unique_ptr<WorldPacket> clone() const { return std::make_unique<WorldPacket>(*this); }
+    /// The same packet, priority and age included, for a send queue.
+    std::unique_ptr<WorldPacket> clone() const
+    {
+        auto packet = std::make_unique<WorldPacket>(*this);
+        packet->creationTime = creationTime;
+        packet->priority = priority;
+        return packet;
+    }
     void copy(std::span<const std::uint8_t> bytes) { m_data.assign(bytes.begin(), bytes.end()); }
 
     std::int64_t creationTime = secondsNow();

@@ -417,3 +417,34 @@ TEST_F(Connection, SwitchingServersRemovesTheOthersSilentlyAndGoingBackMakesANew
 }
 
 }
+
+namespace
+{
+
+TEST_F(Connection, QueuedPacketsGoByPriorityThenAgeEightAPassAndStalePingsAreDropped)
+{
+    const auto peer = handshake(listener);
+    TCPSocketManager& transport = TCPSocketManager::getSingleton();
+    // The clock moves on here: the keep-alive's own ping would join the stream.
+    transport.SetIsPing(false);
+    WorldPacket ping;
+    TCPSocketManager::SetPingPacket(ping, 0);
+    ASSERT_TRUE(transport.SendQueuePacket(1, ping));
+    clock.advance(10s);
+    for (std::uint8_t i = 0; i < 10; ++i)
+    {
+        WorldPacket packet(Bytes{i});
+        packet.priority = i == 9 ? 7 : WorldPacket::DefaultPriority;
+        clock.advance(1s);
+        ASSERT_TRUE(transport.SendQueuePacket(1, packet));
+    }
+    EXPECT_FALSE(transport.SendQueuePacket(9, WorldPacket(Bytes{1})));
+
+    pass();
+    EXPECT_EQ(peer->read(8), (Bytes{9, 0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(peer->readable(50));
+    pass();
+    EXPECT_EQ(peer->read(2), (Bytes{7, 8}));
+}
+
+}
