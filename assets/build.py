@@ -2,8 +2,10 @@
 """Builds the game's assets from the sources beside this program.
 
 Plain files are copied under the same relative path. Pictures are drawn as SVG, by the art modules or from .svg
-sources, and rendered at twice their size in units; pictures.json tells the engine their sizes. Only what changed is
-made again, and what no longer has a source is removed.
+sources, and rendered at twice their size in units; pictures.json tells the engine their sizes. Sounds are made by
+recipes: "X.ogg.sox" holds the arguments of one sox command, with {out} for the sound made; "X.ogg.speak" holds an
+espeak-ng voice on its first line, the words on its second and, optionally, sox effects on its third (the sound is
+levelled unless they say otherwise). Only what changed is made again, and what no longer has a source is removed.
 """
 
 import argparse
@@ -13,6 +15,7 @@ import hashlib
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -22,7 +25,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from art import cards, common  # noqa: E402
+from art import cards, common, svg  # noqa: E402
 from art.svg import Picture  # noqa: E402
 
 SOURCES = Path(__file__).resolve().parent
@@ -30,6 +33,8 @@ PIXELS_PER_UNIT = 2
 # Files of the build itself, which are not assets.
 NOT_ASSETS = re.compile(r"^(build\.py|CMakeLists\.txt|art/.*|.*__pycache__.*)$")
 MANIFEST = ".built.json"
+LEVELLED = "norm -3"
+RECIPES = (".sox", ".speak")
 STYLES = "ui/styles.json"
 
 
@@ -74,13 +79,21 @@ def plan(colors):
     """Every output: its relative path, a key that changes when it must be made again, and how to make it."""
     pictures = common.pictures(colors) + cards.pictures(colors)
     copies = []
+    sounds = []
     for relative, path in source_files():
         if relative.endswith(".svg"):
             pictures.append(svg_source(relative, path))
+        elif relative.endswith(RECIPES):
+            sounds.append((relative, path))
         else:
             copies.append((relative, path))
 
     jobs = {}
+    for relative, path in sounds:
+        recipe = path.read_text(encoding="utf-8")
+        kind = path.suffix.removeprefix(".")
+        jobs[relative.removesuffix(path.suffix)] = (hashlib.sha1(f"{kind} {recipe}".encode()).hexdigest(),
+                                                   (kind, recipe, relative))
     for relative, path in copies:
         stat = path.stat()
         jobs[relative] = (f"copy {stat.st_size} {stat.st_mtime_ns}", ("copy", path))
@@ -101,10 +114,24 @@ def replace(target, write):
     os.close(handle)
     try:
         write(Path(draft))
+        os.chmod(draft, 0o644)
         os.replace(draft, target)
     except BaseException:
         Path(draft).unlink(missing_ok=True)
         raise
+
+
+def typed(draft, target):
+    """The draft's name with the target's extension, which tells sox what to write."""
+    return draft.with_suffix(target.suffix)
+
+
+def run(command, source, draft=None, target=None):
+    done = subprocess.run(command, capture_output=True)
+    if done.returncode != 0:
+        raise RuntimeError(f"{source}: {command[0]} failed: {done.stderr.decode().strip()}")
+    if draft is not None:
+        os.replace(typed(draft, target), draft)
 
 
 def make(target, recipe):
@@ -113,12 +140,26 @@ def make(target, recipe):
             replace(target, lambda draft: shutil.copyfile(path, draft))
         case ("write", text):
             replace(target, lambda draft: draft.write_text(text, encoding="utf-8"))
-        case ("render", picture, svg):
+        case ("sox", recipe, source):
+            replace(target, lambda draft: run(["sox", *(a.replace("{out}", str(typed(draft, target)))
+                                                         for a in shlex.split(recipe))], source, draft, target))
+        case ("speak", recipe, source):
+            lines = recipe.splitlines() + [""] * 3
+            voice, words, effects = lines[0].strip(), lines[1].strip(), lines[2].strip() or LEVELLED
+
+            def speak(draft):
+                with tempfile.TemporaryDirectory() as folder:
+                    spoken = Path(folder) / "spoken.wav"
+                    run(["espeak-ng", "-v", voice, "-w", str(spoken), words], source)
+                    run(["sox", str(spoken), str(typed(draft, target)), *shlex.split(effects)], source, draft, target)
+
+            replace(target, speak)
+        case ("render", picture, svg_text):
             w, h = (round((n + 2 * picture.bleed) * PIXELS_PER_UNIT) for n in picture.size)
 
             def render(draft):
                 done = subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-f", "png", "-o", str(draft)],
-                                      input=svg.encode(), capture_output=True)
+                                      input=svg_text.encode(), capture_output=True)
                 if done.returncode != 0:
                     raise RuntimeError(f"{picture.path}: rsvg-convert failed: {done.stderr.decode().strip()}")
 
@@ -136,6 +177,7 @@ def build(out):
         except (OSError, ValueError):
             built = {}
 
+        svg.EMOJI_CACHE = out / ".emoji"
         jobs = plan(read_jsonc(SOURCES / STYLES)["colors"])
         stale = [relative for relative, (key, _) in jobs.items()
                  if built.get(relative) != key or not (out / relative).exists()]

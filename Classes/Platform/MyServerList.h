@@ -1,38 +1,59 @@
-// The server parameters of the current login: the login server, the one room-server address that every room uses
-// with its own port, the role name, and the login kind and social-network id that this login was made with.
+// The server parameters of the current login, asked of the web services for the login view and kept for the run,
+// with the few values of this login (its kind, the social-network id, the billing set-up result) and the choice of
+// the language code at start-up.
 #pragma once
 
 #include "Core/Singleton.h"
+#include "Platform/ServerListRequest.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
-class MyServerList : public Singleton<MyServerList>
+class MyServerList : public Singleton<MyServerList>, public ServerListRequestDelegate
 {
 public:
-    /// Takes the parameters from the record pool's ServerListData once a request has filled it.
-    void didGetLoginServerParam();
+    /// What a failure is reported as when its own code is 0, which would read as success.
+    static constexpr int UnknownFailure = VxJsonRequest::NotJson;
 
-    const char* getLoginServerIP() const { return m_strLoginServerIP.c_str(); }
+    /// Told with a null data on success and with the failure code otherwise, never 0. The target is not held: whoever
+    /// asks keeps it alive until the answer.
+    using Callback = std::function<void(void* target, void* data)>;
+
+    void sendRequestLoginServerParam(void* target, Callback callback, int playerType, const char* playerId);
+
+    void didGetLoginServerParam() override;
+    void didRequestFailed(int code) override;
+
+    const std::string& getLoginServerIP() const { return m_strLoginServerIP; }
     std::int32_t getLoginServerPort() const { return m_nLoginServerPort; }
-    const char* getRoomServerIP() const { return m_strRoomServerIP.c_str(); }
+    const std::string& getRoomServerIP() const { return m_strRoomServerIP; }
     std::int32_t getServerState() const { return m_nServerState; }
     std::int32_t getServerID() const { return m_nServerID; }
-    /// Empty until parameters have arrived.
-    const char* getRoleName() const { return m_strRoleName.c_str(); }
+    const std::string& getRoleName();
     bool getIsLPOK() const { return m_bIsLPOK; }
+    bool getParamArrived() const { return m_bParamArrived; }
     bool getIsTestLine() const { return false; }
 
-    void setLoginType(std::int32_t type) { m_nLoginType = type; }
-    std::int32_t getLoginType() const { return m_nLoginType; }
+    /// The language of the texts: the start-up default when there is one, else that of the engine's device-language
+    /// number.
+    std::string getCurrentLanguageType(int deviceLanguage) const;
+    /// The code of an engine device-language number.
+    static std::string languageCode(int deviceLanguage);
+
+    void setStoreState(int state) { m_nStoreState = state; }
+    int getStoreState() const { return m_nStoreState; }
+    void setLoginType(int type) { m_nLoginType = type; }
+    int getLoginType() const { return m_nLoginType; }
     void setFaceBookid(const std::string& id) { m_strFaceBookid = id; }
-    const char* getFaceBookid() const { return m_strFaceBookid.c_str(); }
-    void setStoreState(std::int32_t state) { m_nStoreState = state; }
-    std::int32_t getStoreState() const { return m_nStoreState; }
-    bool getIsFaceDown() const { return false; }
-    std::string getFacePic() const { return {}; }
+    std::string getFaceBookid() const { return m_strFaceBookid; }
+    bool getIsFaceDown() const { return m_bIsFaceDown; }
+    std::string getFacePic() const { return m_strFacePic; }
 
 private:
+    friend class Singleton<MyServerList>;
+    MyServerList() = default;
+
     std::string m_strLoginServerIP;
     std::int32_t m_nLoginServerPort = 0;
     std::string m_strRoomServerIP;
@@ -41,7 +62,11 @@ private:
     std::string m_strRoleName;
     std::int32_t m_nServerState = 1;
     std::int32_t m_nServerID = 0;
+    void* m_pCallbackTarget = nullptr;
+    Callback m_pfnCallback;
+    bool m_bIsFaceDown = false;
+    std::string m_strFacePic;
     std::string m_strFaceBookid;
-    std::int32_t m_nLoginType = 0;
-    std::int32_t m_nStoreState = -1;
+    int m_nLoginType = 0;
+    int m_nStoreState = -1;
 };

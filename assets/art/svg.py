@@ -1,6 +1,13 @@
 """Small pieces of SVG that the pictures are put together from."""
 
+import base64
+import subprocess
 from dataclasses import dataclass, field
+from pathlib import Path
+
+# Where emoji drawn by the colour emoji font are kept between builds; the build program sets it.
+EMOJI_CACHE = Path(".emoji")
+EMOJI_PIXELS = 136
 
 
 @dataclass
@@ -80,3 +87,18 @@ def hairline(w, h, r, opacity, inset=0.75):
     """The thin light edge that lifts a panel or a button off what lies behind it."""
     return rounded(inset, inset, w - 2 * inset, h - 2 * inset, max(r - inset, 0), "none",
                    f'stroke="#FFFFFF" stroke-opacity="{opacity}" stroke-width="{2 * inset}"')
+
+
+def emoji(text, x, y, size):
+    """A picture of an emoji from the installed colour font, in a square box. rsvg-convert draws such glyphs without
+    their colours, so pango-view draws them, once, and the picture is put into the SVG."""
+    cached = EMOJI_CACHE / ("-".join(f"{ord(c):x}" for c in text) + ".png")
+    if not cached.exists():
+        cached.parent.mkdir(parents=True, exist_ok=True)
+        draft = cached.with_suffix(".draft.png")
+        subprocess.run(["pango-view", "--no-display", "-q", "--pixels", f"--font=Noto Color Emoji {EMOJI_PIXELS * 4 // 5}",
+                        "--background=transparent", "--margin=0", "-t", text, "-o", str(draft)], check=True)
+        draft.replace(cached)
+    data = base64.b64encode(cached.read_bytes()).decode()
+    return (f'<image x="{x}" y="{y}" width="{size}" height="{size}" preserveAspectRatio="xMidYMid meet" '
+            f'href="data:image/png;base64,{data}"/>')

@@ -199,9 +199,10 @@ bool isPair(const Json::Value& value)
     return value.isArray() && value.size() == 2 && value[0].isNumeric() && value[1].isNumeric();
 }
 
-bool isIntegerWithin(const Json::Value& value, std::int64_t low, std::int64_t high)
+bool isIntegerWithin(const Json::Value& value, int low, int high)
 {
-    return value.isIntegral() && value.asInt64() >= low && value.asInt64() <= high;
+    // isInt also says that the number fits, so that asInt cannot throw.
+    return value.isInt() && value.asInt() >= low && value.asInt() <= high;
 }
 
 /// Why a value does not suit its type, or nothing when it does.
@@ -218,7 +219,7 @@ std::optional<std::string> typeFault(Type type, const Json::Value& value)
             return "should be a picture's path";
         return unless(value.asString().empty() || files::exists(value.asString()),
                       format("names a missing picture \"%s\"", value.asString()));
-    case Type::Integer: return unless(value.isIntegral(), "should be a whole number");
+    case Type::Integer: return unless(value.isInt(), "should be a whole number");
     case Type::Count: return unless(isIntegerWithin(value, 0, INT32_MAX), "should be a whole number from 0");
     case Type::Number: return unless(value.isNumeric(), "should be a number");
     case Type::Bool: return unless(value.isBool(), "should be true or false");

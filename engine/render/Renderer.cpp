@@ -1,6 +1,8 @@
 #include "stage/Renderer.h"
 
 #include "stage/Director.h"
+#include "stage/Log.h"
+#include "stage/TextureCache.h"
 
 #include <SDL.h>
 
@@ -62,7 +64,7 @@ Renderer::View Renderer::screenView() const
     const Size design = Director::instance().windowSize();
     const float sx = static_cast<float>(m_pixelWidth) / design.width;
     const float sy = static_cast<float>(m_pixelHeight) / design.height;
-    return {nullptr, {sx, 0, 0, -sy, 0, static_cast<float>(m_pixelHeight)}};
+    return {nullptr, {sx, 0, 0, -sy, 0, static_cast<float>(m_pixelHeight)}, m_pixelWidth, m_pixelHeight, design};
 }
 
 void Renderer::clear(Color4 color)
@@ -76,6 +78,9 @@ void Renderer::drawTriangles(const Texture* texture, const Transform& world, std
 {
     if (vertices.empty())
         return;
+    if (m_threshold && texture && !texture->path().empty())
+        if (const Ref<Texture> cut = TextureCache::instance().thresholded(texture->path(), *m_threshold))
+            return drawTriangles(cut, world, vertices, indices, blend);
     const Transform toPixels = (m_views.empty() ? screenView() : m_views.back()).worldToPixels * world;
     const bool premultiplied = texture && texture->premultiplied();
     std::vector<SDL_Vertex> points(vertices.size());
@@ -96,8 +101,9 @@ void Renderer::drawTriangles(const Texture* texture, const Transform& world, std
         SDL_SetTextureBlendMode(native, mode);
     else
         SDL_SetRenderDrawBlendMode(sdl(m_native), mode);
-    SDL_RenderGeometry(sdl(m_native), native, points.data(), static_cast<int>(points.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    if (SDL_RenderGeometry(sdl(m_native), native, points.data(), static_cast<int>(points.size()),
+                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size())) != 0)
+        log("Renderer::drawTriangles %s", SDL_GetError());
 }
 
 void Renderer::drawQuad(const Texture* texture, const Transform& world, const Rect& where, const Rect& uv, Color4 tint,
@@ -123,7 +129,11 @@ void Renderer::pushTarget(Texture& target, Size units, std::optional<Color4> cle
 {
     const float sx = static_cast<float>(target.pixelWidth()) / units.width;
     const float sy = static_cast<float>(target.pixelHeight()) / units.height;
-    m_views.push_back({target.native(), {sx, 0, 0, -sy, 0, static_cast<float>(target.pixelHeight())}});
+    m_views.push_back({target.native(),
+                       {sx, 0, 0, -sy, 0, static_cast<float>(target.pixelHeight())},
+                       target.pixelWidth(),
+                       target.pixelHeight(),
+                       units});
     apply(m_views.back());
     if (clearTo)
         clear(*clearTo);
@@ -142,12 +152,25 @@ void Renderer::apply(const View& view)
     SDL_SetRenderTarget(sdl(m_native), static_cast<SDL_Texture*>(view.target));
 }
 
+int Renderer::targetPixelWidth() const
+{
+    return m_views.empty() ? m_pixelWidth : m_views.back().width;
+}
+
+int Renderer::targetPixelHeight() const
+{
+    return m_views.empty() ? m_pixelHeight : m_views.back().height;
+}
+
+Size Renderer::targetUnits() const
+{
+    return m_views.empty() ? Director::instance().windowSize() : m_views.back().units;
+}
+
 Image Renderer::readPixels() const
 {
-    int width = m_pixelWidth, height = m_pixelHeight;
+    const int width = targetPixelWidth(), height = targetPixelHeight();
     const bool target = !m_views.empty();
-    if (target)
-        SDL_QueryTexture(static_cast<SDL_Texture*>(m_views.back().target), nullptr, nullptr, &width, &height);
     Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4))};
     SDL_RenderReadPixels(sdl(m_native), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4);
     // What is drawn into a target has its colours multiplied by alpha; an image has them plain.

@@ -26,6 +26,8 @@ struct Screen::Window
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool pressing = false;
+    // Restoring a maximised window is no return from the background.
+    bool minimised = false;
 
     /// A window point in design units from the lower left.
     Vec2 toDesign(int x, int y) const
@@ -175,8 +177,17 @@ void Screen::handleEvents(ScreenListener& listener)
         case SDL_WINDOWEVENT:
             switch (event.window.event)
             {
-            case SDL_WINDOWEVENT_MINIMIZED: listener.onMinimised(); break;
-            case SDL_WINDOWEVENT_RESTORED: listener.onRestored(); break;
+            // A window that is unmapped, as minimising does on some desktops, is not seen either.
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                if (!std::exchange(w.minimised, true))
+                    listener.onMinimised();
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+                if (std::exchange(w.minimised, false))
+                    listener.onRestored();
+                break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 if (std::exchange(w.pressing, false))
                     touches.cancelled(MouseTouch);

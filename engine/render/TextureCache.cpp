@@ -84,10 +84,10 @@ struct TextureCache::Loader
     };
 
     Loader() : thread([this](std::stop_token stop) { run(stop); }) {}
-    ~Loader()
+
+    bool hasWork() const
     {
-        thread.request_stop();
-        wake.notify_all();
+        return std::ranges::any_of(jobs, [](const auto& job) { return !job->decoded; });
     }
 
     void run(std::stop_token stop)
@@ -95,14 +95,11 @@ struct TextureCache::Loader
         std::unique_lock lock(mutex);
         while (!stop.stop_requested())
         {
-            const auto job = std::ranges::find_if(jobs, [](const auto& each) { return !each->decoded; });
-            if (job == jobs.end())
-            {
-                idle.notify_all();
-                wake.wait(lock);
-                continue;
-            }
-            const std::shared_ptr<Job> current = *job;
+            idle.notify_all();
+            if (!wake.wait(lock, stop, [&] { return hasWork(); }))
+                return;
+            const std::shared_ptr<Job> current =
+                *std::ranges::find_if(jobs, [](const auto& job) { return !job->decoded; });
             lock.unlock();
             auto image = readPicture(current->path);
             lock.lock();
@@ -112,7 +109,7 @@ struct TextureCache::Loader
     }
 
     std::mutex mutex;
-    std::condition_variable wake;
+    std::condition_variable_any wake;
     std::condition_variable idle;
     std::deque<std::shared_ptr<Job>> jobs;
     std::jthread thread;

@@ -142,6 +142,22 @@ void Director::forEachInDrawingOrder(const std::function<bool(Node&)>& visit) co
         walk(*scene, visit);
 }
 
+void Director::addSettler(const void* owner, std::function<void()> settler)
+{
+    m_settlers.emplace_back(owner, std::move(settler));
+}
+
+void Director::removeSettlers(const void* owner)
+{
+    std::erase_if(m_settlers, [&](const auto& settler) { return settler.first == owner; });
+}
+
+void Director::settle()
+{
+    for (const auto settlers = m_settlers; const auto& [owner, settler] : settlers)
+        settler();
+}
+
 void Director::nodeEntered(Node* node)
 {
     m_runningNodes.push_back(node);

@@ -12,7 +12,7 @@
 namespace practice
 {
 
-class LoginService : public Service
+class LoginService final : public Service
 {
 public:
     /// Why a logon is refused, as 13/131 carries it.

@@ -18,7 +18,7 @@
 namespace practice
 {
 
-class RoomService : public Service
+class RoomService final : public Service
 {
 public:
     /// Codes of 9/901 and 8/803.

@@ -102,6 +102,7 @@ Harness::~Harness()
 
 void Harness::frame()
 {
+    Director::instance().settle();
     m_clock.advance(std::chrono::duration_cast<Duration>(std::chrono::duration<float>(Frame)));
     Director::instance().step(Frame);
 }

@@ -22,5 +22,6 @@ extern "C" const char* __lsan_default_suppressions()
            // The JDK's font code keeps its glyphs until the virtual machine ends, which it never does in a test.
            "leak:libfontmanager.so\n"
            "leak:libfreetype.so\n"
-           "leak:libfontconfig.so\n";
+           "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
 }

@@ -1,27 +1,20 @@
 #include "LogicLayer/FlowerManager/FlowerManager.h"
 
-#include <array>
+#include "Data/HandRecords.h"
 
-namespace
+bool CFlowerManager::onUpdate(CMD_Command command, Payload payload)
 {
-
-constexpr std::array<CMD_Command, 8> Commands{
-    {{160, 500}, {160, 501}, {161, 500}, {161, 501}, {200, 500}, {200, 501}, {162, 500}, {162, 501}}};
-
+    switch (command.wMainCmdID)
+    {
+    case MDM_GF_GAME: return OnGameMessage(payload);
+    case MDM_GF_FRAME: return OnFrameMessage(payload);
+    case MDM_GF_PRESENT: return OnPresentMessage(payload);
+    case MDM_GF_VIDEO: return OnVideoMessage(payload);
+    default: return false;
+    }
 }
 
 void CFlowerManager::init()
 {
-    CMessageSubject::instance()->RegObserver(Commands, this);
-}
-
-void CFlowerManager::destroy()
-{
-    CMessageSubject::instance()->DelObserver(Commands, this);
-}
-
-bool CFlowerManager::onUpdate(CMD_Command, Payload)
-{
-    // Nothing to show: the table draws the flowers from its own records.
-    return true;
+    CMessageSubject::instance()->RegObserver(tableFramePairs(SUB_GF_FLOWER_ATTRIB, SUB_GF_FLOWER), this);
 }

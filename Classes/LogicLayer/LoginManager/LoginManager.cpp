@@ -116,7 +116,7 @@ void CLoginManager::requestLogin(PlatformUserInfo* record)
 
 bool CLoginManager::sendLoginPackage()
 {
-    const MyServerList* servers = MyServerList::instance();
+    MyServerList* servers = MyServerList::instance();
     const std::string role = servers->getRoleName();
     const bool facebook = servers->getLoginType() == LOGIN_TYPE_FACEBOOK;
 

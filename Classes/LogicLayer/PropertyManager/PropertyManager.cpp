@@ -1,27 +1,20 @@
 #include "LogicLayer/PropertyManager/PropertyManager.h"
 
-#include <array>
+#include "Data/HandRecords.h"
 
-namespace
+bool CPropertyManager::onUpdate(CMD_Command command, Payload payload)
 {
-
-constexpr std::array<CMD_Command, 8> Commands{
-    {{160, 552}, {160, 553}, {161, 552}, {161, 553}, {200, 552}, {200, 553}, {162, 552}, {162, 553}}};
-
+    switch (command.wMainCmdID)
+    {
+    case MDM_GF_GAME: return OnGameMessage(payload);
+    case MDM_GF_FRAME: return OnFrameMessage(payload);
+    case MDM_GF_PRESENT: return OnPresentMessage(payload);
+    case MDM_GF_VIDEO: return OnVideoMessage(payload);
+    default: return false;
+    }
 }
 
 void CPropertyManager::init()
 {
-    CMessageSubject::instance()->RegObserver(Commands, this);
-}
-
-void CPropertyManager::destroy()
-{
-    CMessageSubject::instance()->DelObserver(Commands, this);
-}
-
-bool CPropertyManager::onUpdate(CMD_Command, Payload)
-{
-    // Nothing to show: the table draws the props from its own records.
-    return true;
+    CMessageSubject::instance()->RegObserver(tableFramePairs(SUB_GF_PROPERTY, SUB_GF_PROPERTY_RESULT), this);
 }

@@ -3,9 +3,11 @@
 #include "Data/PacketHelper.h"
 #include "LogicLayer/ChatManager/ChatManager.h"
 #include "LogicLayer/FriendManager/FriendManager.h"
+#include "LogicLayer/GameManager/GameManager.h"
 #include "LogicLayer/LoginManager/LoginManager.h"
 #include "LogicLayer/PlazaManager/PlazaManager.h"
 #include "LogicLayer/ScreenCalls.h"
+#include "LogicLayer/TableManager/TableManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "Platform/MyServerList.h"
@@ -48,6 +50,7 @@ CRoomPlazaManager::CRoomPlazaManager()
 void CRoomPlazaManager::init()
 {
     CMessageSubject::instance()->RegObserver(Commands, this);
+    CGameManager::instance()->setRoom(this);
 }
 
 void CRoomPlazaManager::destroy()
@@ -231,4 +234,35 @@ void CRoomPlazaManager::onRoomLoginFinish(std::int32_t roomId)
     else
         CFriendManager::instance()->onRequestJoinGameFriend(CFriendManager::instance()->getJoinFriendID());
     stage::log("onRoomLoginFinish end");
+}
+
+const CMD_GR_UserData* CRoomPlazaManager::getMeUserData() const
+{
+    return CUserManager::instance()->getMeUserData();
+}
+
+const CMD_GR_UserData* CRoomPlazaManager::getUserDataByChairID(std::uint16_t chair) const
+{
+    return CUserManager::instance()->getUserDataByChairID(chair);
+}
+
+bool CRoomPlazaManager::checkIsSelf(std::uint32_t user) const
+{
+    return CUserManager::instance()->checkIsSelf(user);
+}
+
+bool CRoomPlazaManager::isChairTaken(std::uint16_t chair) const
+{
+    const CTable* table = CTableManager::instance()->getCurrTable();
+    return table && table->isChairTaken(chair);
+}
+
+const tagGameServer* CRoomPlazaManager::getCurGameServer() const
+{
+    return m_pCurRoom ? &m_pCurRoom->getGameServer() : nullptr;
+}
+
+bool CRoomPlazaManager::getAllInEnterFlag() const
+{
+    return CUserManager::instance()->getAllInEnterFlag();
 }

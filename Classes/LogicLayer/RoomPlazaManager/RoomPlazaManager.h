@@ -7,6 +7,7 @@
 #include "Core/ManagerBase.h"
 #include "Core/MessageSubject.h"
 #include "Core/Singleton.h"
+#include "LogicLayer/GameManager/GameRoom.h"
 #include "LogicLayer/RoomPlazaManager/Room.h"
 
 #include <cstdint>
@@ -44,7 +45,8 @@ inline constexpr std::int32_t KnockoutLast = 3199;
 class CRoomPlazaManager final : public Singleton<CRoomPlazaManager>,
                                 public IMessageObserverBase,
                                 public ISocketEvent,
-                                public CManagerBase<IRoomPlazaEvent>
+                                public CManagerBase<IRoomPlazaEvent>,
+                                public IGameRoom
 {
 public:
     /// The text that listeners are given for a room server that cannot be reached.
@@ -81,6 +83,14 @@ public:
     std::int32_t getRandomRoomId() const { return m_nRandomRoom; }
     void set_m_bEliminateFlag(bool flag) { m_bEliminateFlag = flag; }
     bool get_m_bEliminateFlag() const { return m_bEliminateFlag; }
+
+    // What the table reads of the room around it.
+    const CMD_GR_UserData* getMeUserData() const override;
+    const CMD_GR_UserData* getUserDataByChairID(std::uint16_t chair) const override;
+    bool checkIsSelf(std::uint32_t user) const override;
+    bool isChairTaken(std::uint16_t chair) const override;
+    const tagGameServer* getCurGameServer() const override;
+    bool getAllInEnterFlag() const override;
 
     /// The next number of the generator that the room items draw their shown player counts from.
     std::uint32_t drawRandom() { return static_cast<std::uint32_t>(m_random() >> 17); }

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace stage
 {
@@ -67,6 +69,14 @@ public:
     /// Hands a wheel turn to the topmost node under the pointer that scrolls.
     void deliverWheel(Vec2 pointer, Vec2 delta);
 
+    /// Work that goes on outside game time, such as bytes on their way through loopback sockets, may ask to settle
+    /// before each stepped frame, so that a test's frame sees what a real one would after its time. A settler waits,
+    /// briefly and boundedly, until its work is quiet.
+    void addSettler(const void* owner, std::function<void()> settler);
+    void removeSettlers(const void* owner);
+    /// Lets all settle; the harness calls it before each frame, the window never.
+    void settle();
+
     /// Visits the running scene's nodes in drawing order; the function says whether to go below a node.
     void forEachInDrawingOrder(const std::function<bool(Node&)>& visit) const;
 
@@ -84,6 +94,7 @@ private:
     Ref<Scene> m_scene;
     Renderer* m_renderer = nullptr;
     std::vector<Node*> m_runningNodes;
+    std::vector<std::pair<const void*, std::function<void()>>> m_settlers;
     std::chrono::nanoseconds m_lastStep{};
 };
 

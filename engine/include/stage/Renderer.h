@@ -59,6 +59,13 @@ public:
 
     /// The pixels of the current target.
     Image readPixels() const;
+    /// The size in pixels and in units of what is drawn into now.
+    int targetPixelWidth() const;
+    int targetPixelHeight() const;
+    Size targetUnits() const;
+
+    /// While set, pictures from files are drawn with their alpha cut to 0 or 255 at this threshold (0 to 1).
+    void setAlphaThreshold(std::optional<float> threshold) { m_threshold = threshold; }
 
     void* native() const { return m_native; }
 
@@ -67,6 +74,9 @@ private:
     {
         void* target = nullptr;
         Transform worldToPixels;
+        int width = 0;
+        int height = 0;
+        Size units;
     };
 
     View screenView() const;
@@ -76,6 +86,7 @@ private:
     int m_pixelWidth;
     int m_pixelHeight;
     std::vector<View> m_views;
+    std::optional<float> m_threshold;
 };
 
 }

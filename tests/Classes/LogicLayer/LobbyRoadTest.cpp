@@ -11,9 +11,7 @@
 #include "LogicLayer/TableManager/TableManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
-#include "Platform/DataPool.h"
-#include "Platform/MyServerList.h"
-#include "Platform/ServerListData.h"
+#include "ServerParams.h"
 
 #include <stage/Clock.h>
 #include <stage/Log.h>
@@ -55,12 +53,7 @@ struct LobbyRoad : testing::Test, IRoomPlazaEvent
         stage::setLogSink([this](std::string_view line) { log.emplace_back(line); });
         loginHost.serve(&login);
 
-        ServerListData* params = DataPool::getInstance()->get<ServerListData>();
-        params->setLoginServer(std::string(Host), loginHost.port());
-        params->setRoomServerIP(std::string(Host));
-        params->setServerState(1);
-        params->setRoleName(accounts.roleNameFor(1, "device-1"));
-        MyServerList::instance()->didGetLoginServerParam();
+        useServerParams(loginHost.port(), accounts.roleNameFor(1, "device-1"));
 
         ScreenCalls* screens = ScreenCalls::instance();
         screens->showDialog = [this](const std::string& text) { tell("dialog " + text); };
@@ -282,8 +275,7 @@ TEST_F(LobbyRoad, ALoginServerThatIsDownIsRetriedAndNoStateChanges)
         const LoopbackHost gone;
         closedPort = gone.port();
     }
-    DataPool::getInstance()->get<ServerListData>()->setLoginServer(std::string(Host), closedPort);
-    MyServerList::instance()->didGetLoginServerParam();
+    useServerParams(closedPort, MyServerList::instance()->getRoleName());
     CLoginManager::instance()->requestLogin(nullptr, nullptr);
     // Five seconds of game time: attempts fail and are retried, and the login screen stays.
     EXPECT_FALSE(runUntil([&] { return !inState(states->GetLoginState()); }, 75));

@@ -8,10 +8,8 @@
 #include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
-#include "Platform/DataPool.h"
 #include "Platform/FacebookProxy.h"
-#include "Platform/MyServerList.h"
-#include "Platform/ServerListData.h"
+#include "ServerParams.h"
 
 #include <stage/Clock.h>
 #include <stage/Log.h>
@@ -75,10 +73,7 @@ struct Logon : testing::Test, ILoginEvent
     /// The logon request that the login server receives once the connection is up.
     loopback::Packet logOn(const std::string& role, std::int32_t loginType, PlatformUserInfo* record = nullptr)
     {
-        ServerListData* params = DataPool::getInstance()->get<ServerListData>();
-        params->setLoginServer("127.0.0.1", server.port());
-        params->setRoleName(role);
-        MyServerList::instance()->didGetLoginServerParam();
+        useServerParams(server.port(), role);
         MyServerList::instance()->setLoginType(loginType);
         MyServerList::instance()->setFaceBookid("fb-77");
         CLoginManager::instance()->setIdentifierInfo(role, role);

@@ -69,6 +69,22 @@ struct RoomUsers : testing::Test, IGameEvent
         told.push_back(stage::format("look on %d %d", table, chair));
     }
     void actGameOutLine() override { told.push_back("out"); }
+    // The hand's own events do not come from the room.
+    void actGameStart() override {}
+    void actGameEnd() override {}
+    void actSendCard(ChairId, CardKind, std::uint8_t) override {}
+    void actUserAddScore(ChairId, std::int64_t) override {}
+    void actUserFollowScore(ChairId, std::int64_t) override {}
+    void actUserPass(ChairId) override {}
+    void actUserShowHand(ChairId, std::int64_t) override {}
+    void actUserGiveUp(ChairId) override {}
+    void actUserNextRound() override {}
+    void actUserGameEndScore(ChairId, std::int64_t, bool, std::uint8_t) override {}
+    void setCenterScore(std::int64_t) override {}
+    void setDFlag(ChairId) override {}
+    void setNextChairPlay() override {}
+    void actPopChatContent(std::int32_t, std::int32_t, std::string_view) override {}
+    void actEliminateGameEnd(std::int32_t, std::int32_t, std::int32_t) override {}
 
     template <WireRecord T>
     void deliver(std::uint16_t main, std::uint16_t sub, const T& record)

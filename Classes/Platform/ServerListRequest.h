@@ -1,7 +1,7 @@
-// The login-server parameters that the web services hand out for one login: where the game servers are and the role
-// name that they know the player by.
+// The request for the login-server parameters of this player, and the record that its answer fills.
 #pragma once
 
+#include "Platform/DefaultRequest.h"
 #include "Platform/WemData.h"
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 class ServerListData : public WemData
 {
 public:
+    void parse(const VxJson::Value& data);
+
     const char* getLoginServerIP() const { return m_strLoginServerIP.c_str(); }
     std::int32_t getLoginServerPort() const { return m_nLoginServerPort; }
     const char* getRoomServerIP() const { return m_strRoomServerIP.c_str(); }
@@ -17,17 +19,6 @@ public:
     const char* getRoleName() const { return m_strRoleName.c_str(); }
     std::int32_t getServerID() const { return m_nServerID; }
     const char* getMcode() const { return m_strMcode.c_str(); }
-
-    void setLoginServer(std::string ip, std::int32_t port)
-    {
-        m_strLoginServerIP = std::move(ip);
-        m_nLoginServerPort = port;
-    }
-    void setRoomServerIP(std::string ip) { m_strRoomServerIP = std::move(ip); }
-    void setServerState(std::int32_t state) { m_nServerState = state; }
-    void setRoleName(std::string name) { m_strRoleName = std::move(name); }
-    void setServerID(std::int32_t id) { m_nServerID = id; }
-    void setMcode(std::string code) { m_strMcode = std::move(code); }
 
 private:
     std::string m_strLoginServerIP;
@@ -37,4 +28,26 @@ private:
     std::string m_strRoleName;
     std::int32_t m_nServerID = 0;
     std::string m_strMcode;
+};
+
+class ServerListRequestDelegate
+{
+public:
+    virtual void didGetLoginServerParam() {}
+    virtual void didRequestFailed(int /*code*/) {}
+    virtual ~ServerListRequestDelegate() = default;
+};
+
+class ServerListRequest : public DefaultRequest
+{
+public:
+    void setDelegate(ServerListRequestDelegate* delegate) { m_pDelegate.set(delegate); }
+
+    void getLoginServerParam(int playerType, const char* playerId, const char* email);
+
+    void parseJson(const VxJson::Value& data) override;
+    void didRequestFailed(int code) override;
+
+private:
+    DelegateHold<ServerListRequestDelegate> m_pDelegate;
 };

@@ -1,0 +1,96 @@
+#include "web/WebService.h"
+
+#include <json/json.h>
+
+#include <charconv>
+#include <stdexcept>
+
+namespace practice
+{
+namespace
+{
+
+// The first value of a parameter, as the client sends each once.
+std::optional<std::string> parameter(const std::multimap<std::string, std::string>& parameters, const std::string& name)
+{
+    const auto found = parameters.find(name);
+    return found == parameters.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::string envelope(int error, const std::string& message, Json::Value data = Json::objectValue)
+{
+    Json::Value answer;
+    answer["errorNo"] = error;
+    answer["errorMsg"] = message;
+    answer["data"] = std::move(data);
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, answer);
+}
+
+}
+
+WebService::WebService(AccountBook& accounts, Addresses addresses, const std::string& host, std::uint16_t port)
+    : m_accounts(accounts), m_addresses(std::move(addresses))
+{
+    m_server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::multimap<std::string, std::string> parameters(request.params.begin(), request.params.end());
+        response.set_content(answer(parameters), "application/json; charset=utf-8");
+    });
+    const int bound = port == 0 ? m_server.bind_to_any_port(host) : (m_server.bind_to_port(host, port) ? port : -1);
+    if (bound < 0)
+        throw std::runtime_error("the web services cannot listen on " + host + ":" + std::to_string(port));
+    m_port = static_cast<std::uint16_t>(bound);
+    m_thread = std::jthread([this] { m_server.listen_after_bind(); });
+    // A stop that came before the loop started would be lost.
+    while (!m_server.is_running())
+        std::this_thread::yield();
+}
+
+WebService::~WebService()
+{
+    m_server.stop();
+}
+
+std::string WebService::answer(const std::multimap<std::string, std::string>& parameters) const
+{
+    const std::string name = parameter(parameters, "name").value_or("");
+    if (name == "server_param")
+    {
+        const auto playerType = parameter(parameters, "player_type");
+        const auto playerId = parameter(parameters, "player_id");
+        if (!playerType || !playerId || playerId->empty())
+            return envelope(kMissingParameter, "player_type and player_id are needed");
+        int type = 0;
+        const auto [end, error] = std::from_chars(playerType->data(), playerType->data() + playerType->size(), type);
+        if (error != std::errc{} || end != playerType->data() + playerType->size())
+            return envelope(kMissingParameter, "player_type is not a number");
+        const std::string roleName = m_accounts.roleNameFor(type, *playerId);
+        Json::Value data;
+        data["loginServerIP"] = m_addresses.host;
+        data["loginServerPort"] = m_addresses.loginPort;
+        data["roomServerIP"] = m_addresses.host;
+        data["state"] = 1;
+        data["rolename"] = roleName;
+        data["game_server_id"] = "1";
+        data["mcode"] = "";
+        return envelope(0, "", data);
+    }
+    if (name == "activity")
+    {
+        Json::Value data;
+        data["popup"] = 0;
+        data["activity"] = Json::arrayValue;
+        return envelope(0, "", data);
+    }
+    if (name == "get_message_amount")
+    {
+        Json::Value data;
+        data["amount"]["mail"] = 0;
+        data["amount"]["giftbag"] = 0;
+        return envelope(0, "", data);
+    }
+    return envelope(kUnknownRequest, "unknown request");
+}
+
+}

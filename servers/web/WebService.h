@@ -1,0 +1,47 @@
+// The web services that the client asks before and around the game servers: the server parameters that name the
+// login server and issue the player's role name, and the lobby's activities and mail counts. HTTP GET, answered in
+// JSON with "errorNo", "errorMsg" and "data".
+#pragma once
+
+#include "core/AccountBook.h"
+
+#include <httplib.h>
+
+#include <map>
+#include <string>
+#include <thread>
+
+namespace practice
+{
+
+class WebService
+{
+public:
+    struct Addresses
+    {
+        std::string host;
+        std::uint16_t loginPort = 0;
+    };
+
+    /// Errors of the envelope.
+    static constexpr int kUnknownRequest = 404;
+    static constexpr int kMissingParameter = 400;
+
+    /// Listens at once on its own thread; port 0 takes a free one.
+    WebService(AccountBook& accounts, Addresses addresses, const std::string& host, std::uint16_t port);
+    ~WebService();
+
+    std::uint16_t port() const { return m_port; }
+
+    /// The JSON text that answers a request's parameters; the HTTP side only carries it.
+    std::string answer(const std::multimap<std::string, std::string>& parameters) const;
+
+private:
+    AccountBook& m_accounts;
+    Addresses m_addresses;
+    httplib::Server m_server;
+    std::uint16_t m_port = 0;
+    std::jthread m_thread;
+};
+
+}

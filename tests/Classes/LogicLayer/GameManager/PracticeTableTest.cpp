@@ -1,0 +1,270 @@
+#include "GameTable.h"
+
+#include "Data/PacketHelper.h"
+#include "core/AccountBook.h"
+#include "core/RoomCatalog.h"
+#include "room/RoomService.h"
+
+#include <random>
+
+namespace table
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using practice::LinkId;
+using practice::Millis;
+
+constexpr LinkId PlayerLink = 1;
+constexpr auto Step = 100ms;
+
+/// Hands the room server's answers to the one player over the loopback connection.
+struct PeerOutbox : practice::Outbox
+{
+    using Outbox::send;
+    void send(LinkId link, CMD_Command command, std::span<const std::uint8_t> payload) override
+    {
+        if (link == PlayerLink && peer)
+            peer->send(command, {payload.begin(), payload.end()});
+    }
+    void close(LinkId link) override { closed |= link == PlayerLink; }
+
+    loopback::Peer* peer = nullptr;
+    bool closed = false;
+};
+
+/// The practice room server at the far end of a real connection, with the room's part of the client played by the
+/// test: it keeps the room users, tells the game manager of their status as the room does, and sits the player down
+/// when the logon finishes. The player checks or calls, now and then raises or folds, by a seeded choice.
+struct PracticeTable : GameTable, IMessageObserverBase, testing::WithParamInterface<std::uint16_t>
+{
+    PracticeTable() : service(config(), accounts, outbox, 7)
+    {
+        const auto account = accounts.byRoleName(accounts.roleNameFor(1, "table-test"));
+        room.self = account->userId;
+        password = accounts.issueRoomPassword(account->userId);
+        const practice::RoomConfig rules = config();
+        room.server.lCellScore = rules.cellScore;
+        room.server.lMinEnterScore = rules.minEnter;
+        room.server.lMaxEnterScore = rules.maxEnter;
+        room.server.wTurnTime = rules.turnTime;
+        room.allIn = rules.allInOrFold;
+        room.users.clear();
+        game->addEventListener(&hand);
+        for (const CMD_Command command : RoomCommands)
+            CMessageSubject::instance()->RegObserver(command.wMainCmdID, command.wSubCmdID, this);
+    }
+
+    static practice::RoomConfig config()
+    {
+        const auto rooms = practice::practiceRooms();
+        return *std::ranges::find(rooms, GetParam(), &practice::RoomConfig::roomId);
+    }
+
+    void logOn()
+    {
+        ASSERT_TRUE(CSocketManager::instance()->connectServerNew("127.0.0.1", listener.port()));
+        CSocketManager::instance()->onRecvData();
+        server = std::make_unique<loopback::Peer>(listener.accept());
+        outbox.peer = server.get();
+        service.onOpen(PlayerLink);
+
+        RoomLogonRequest request{};
+        request.dwPlazaVersion = PLAZA_VERSION;
+        request.dwUserID = room.self;
+        setFieldText(request.szPassWord, password);
+        request.wReserved = 1;
+        std::array<std::uint8_t, sizeof request + 20> packet{};
+        std::memcpy(packet.data(), &request, sizeof request);
+        CSendPacketHelper(std::span(packet).subspan(sizeof request))
+            .AddPacket(Payload::of(DeviceSerialItem{DEVICE_SYSTEM_VERSION, {}}), DTP_DEVICE_SERIAL);
+        ASSERT_TRUE(CSocketManager::instance()->sendData(MDM_GR_LOGON, SUB_GR_LOGON_REQUEST, Payload(packet)));
+    }
+
+    /// Moves both ends on by one step of game time.
+    void step()
+    {
+        clock.advance(Step);
+        now += Step;
+        TimerMgr::instance()->processTimer();
+        while (server->readable(0))
+        {
+            const loopback::Packet packet = server->receive();
+            service.onMessage(PlayerLink, packet.command, Payload(packet.payload));
+        }
+        service.onTime(now);
+        while (readableAtClient())
+            CSocketManager::instance()->onRecvData();
+        decide();
+    }
+
+    bool readableAtClient() const
+    {
+        const TCPSocket* socket =
+            TCPSocketManager::getSingleton().GetSocket(CSocketManager::instance()->getCurrentTag());
+        pollfd waiting{socket ? socket->GetSocket() : -1, POLLIN, 0};
+        return ::poll(&waiting, 1, 0) == 1;
+    }
+
+    void playUntil(std::function<bool()> done, Millis limit)
+    {
+        for (Millis passed{0}; passed < limit && !done(); passed += Step)
+            step();
+    }
+
+    void decide()
+    {
+        const CMD_GR_UserData* me = room.getMeUserData();
+        if (!me || !isChair(me->wChairID) || game->getCurrentChairId() != me->wChairID ||
+            game->getGameStatus() != GAME_STATUS_PLAYING || hand.turns == actedOnTurn ||
+            game->get_m_cbPlayStatus(me->wChairID) == 0)
+            return;
+        actedOnTurn = hand.turns;
+        ++actions;
+        const int choice = std::uniform_int_distribution(0, 9)(random);
+        const std::int32_t toCall = game->getTurnLessScore();
+        if (choice == 0 && toCall > 0)
+            game->onRequestGiveUp();
+        else if (choice <= 2)
+            game->onRequestAddScore(toCall + std::max(game->getAddLessScore(), 2 * game->get_lCellScore()));
+        else if (toCall > 0)
+            game->onRequestFollow();
+        else
+            game->onRequestPass();
+    }
+
+    bool onUpdate(CMD_Command command, Payload payload) override
+    {
+        if (command == CMD_Command{MDM_GR_LOGON, SUB_GR_LOGON_FINISH})
+        {
+            SitDownRequest anywhere{};
+            anywhere.cbPassLen = 1;
+            return CSocketManager::instance()->sendData(MDM_GR_USER, SUB_GR_SIT_DOWN, Payload::of(anywhere).first(6));
+        }
+        if (command == CMD_Command{MDM_GR_USER, SUB_GR_ENTER_GAME})
+        {
+            const auto user = payload.exactly<CMD_GR_UserData>();
+            if (user)
+                room.users[std::uint32_t{user->dwUserID}] = *user;
+            return user.has_value();
+        }
+        if (command == CMD_Command{MDM_GR_USER, SUB_GR_USER_SCORE})
+        {
+            const auto score = payload.exactly<UserScoreMessage>();
+            if (const std::uint32_t id = score ? score->dwUserID : 0; room.users.contains(id))
+            {
+                room.users[id].lScore = score->UserScore.lScore;
+                room.users[id].lRestScore = score->UserScore.lRestScore;
+            }
+            return score.has_value();
+        }
+        if (command == CMD_Command{MDM_GR_USER, SUB_GR_USER_STATUS})
+        {
+            const auto status = payload.exactly<UserStatusMessage>();
+            if (status)
+                onUserStatus(*status);
+            return status.has_value();
+        }
+        return true;
+    }
+
+    void onUserStatus(const UserStatusMessage& status)
+    {
+        CMD_GR_UserData& user = room.users[std::uint32_t{status.dwUserID}];
+        const std::uint16_t oldTable = user.wTableID, oldChair = user.wChairID;
+        user.dwUserID = status.dwUserID;
+        user.wTableID = status.wTableID;
+        user.wChairID = status.wChairID;
+        user.cbUserStatus = status.cbUserStatus;
+        const CMD_GR_UserData* me = room.getMeUserData();
+        const auto seated = static_cast<UserStatus>(status.cbUserStatus);
+        if (!me || (me->wTableID != status.wTableID && oldTable != me->wTableID))
+            return;
+        if (status.wTableID == INVALID_TABLE)
+            return game->actUserQuitGame(status.dwUserID, oldChair);
+        if (oldTable != status.wTableID || oldChair != status.wChairID)
+            game->actUserEnterGame(status.dwUserID, status.wTableID, status.wChairID);
+        if (seated == UserStatus::Ready)
+            game->actUserReady(status.dwUserID, status.wChairID);
+        else if (seated == UserStatus::Playing)
+            game->actUserPlayGame(status.dwUserID, status.wChairID);
+    }
+
+    /// Keeps what each hand shows: whose turn has changed, and what the end gives back against the pot.
+    struct HandWatch : StoryListener
+    {
+        void actGameStart() override
+        {
+            ++starts;
+            ++turns;
+        }
+        void actGameEnd() override
+        {
+            ++ends;
+            const CGameManager* game = CGameManager::instance();
+            std::uint64_t paid = 0;
+            for (const auto& [chair, chips] : game->getWinChair())
+                paid += chips;
+            for (const auto& [chair, chips] : game->getReturnScoreChair())
+                paid += chips;
+            EXPECT_EQ(static_cast<std::int64_t>(paid), game->getCenterScore()) << "hand " << ends;
+        }
+        void actUserAddScore(ChairId chair, std::int64_t) override { acted(chair); }
+        void actUserFollowScore(ChairId chair, std::int64_t) override { acted(chair); }
+        void actUserPass(ChairId chair) override { acted(chair); }
+        void actUserShowHand(ChairId chair, std::int64_t) override
+        {
+            ++allIns;
+            acted(chair);
+        }
+        void actUserGiveUp(ChairId) override { ++turns; }
+        void setNextChairPlay() override { ++turns; }
+        void actUserNextRound() override { ++turns; }
+
+        /// The server's figure for what the player has left agrees with the one kept from the bets.
+        void acted(ChairId chair)
+        {
+            ++turns;
+            const CGameManager* game = CGameManager::instance();
+            EXPECT_EQ(game->getLeafScore(chair), game->getCurrentUserScore()) << "chair " << chair;
+        }
+
+        int starts = 0, ends = 0, allIns = 0, turns = 0;
+    };
+
+    static constexpr std::array<CMD_Command, 4> RoomCommands{{{MDM_GR_LOGON, SUB_GR_LOGON_FINISH},
+                                                              {MDM_GR_USER, SUB_GR_ENTER_GAME},
+                                                              {MDM_GR_USER, SUB_GR_USER_SCORE},
+                                                              {MDM_GR_USER, SUB_GR_USER_STATUS}}};
+
+    practice::AccountBook accounts{5};
+    PeerOutbox outbox;
+    practice::RoomService service;
+    std::string password;
+    Millis now{0};
+    HandWatch hand;
+    int actedOnTurn = -1, actions = 0;
+    std::mt19937 random{11};
+};
+
+TEST_P(PracticeTable, ASeatedPlayerPlaysHandsToTheEndAndEveryPotIsPaidOutWhole)
+{
+    logOn();
+    playUntil([this] { return hand.ends >= 12; }, 15min);
+    EXPECT_GE(hand.ends, 12);
+    EXPECT_GE(hand.starts, hand.ends);
+    EXPECT_GE(actions, 12) << "the player took its turns";
+    ASSERT_NE(room.getMeUserData(), nullptr);
+    EXPECT_TRUE(isChair(room.getMeUserData()->wChairID));
+    EXPECT_EQ(game->getMeChairID(), room.getMeUserData()->wChairID);
+    EXPECT_FALSE(outbox.closed) << "the server dropped the player for a bad command";
+    if (room.allIn)
+        EXPECT_GT(hand.allIns, 0);
+}
+
+// A hold'em room, and the all-in hall, where every bet the player makes goes all in.
+INSTANTIATE_TEST_SUITE_P(Halls, PracticeTable, testing::Values(1201, 2101));
+
+}
+}
