@@ -9,8 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -21,6 +23,8 @@ namespace
 constexpr const char* GameLibrary = "libtavopoker.so";
 constexpr const char* ServersProgram = "tavo-servers";
 constexpr const char* StorageName = "tavopoker";
+// How long the process may take to end once asked.
+constexpr std::chrono::milliseconds LastBreath{900};
 
 std::filesystem::path defaultStorage()
 {
@@ -86,6 +90,15 @@ HostServices::~HostServices()
         kill(m_servers, SIGTERM);
         waitpid(m_servers, nullptr, 0);
     }
+}
+
+int HostServices::leave(int status)
+{
+    std::thread([status] {
+        std::this_thread::sleep_for(LastBreath);
+        std::_Exit(status);
+    }).detach();
+    return status;
 }
 
 std::unique_ptr<stage::Application> HostServices::loadApplication(std::string& fault)

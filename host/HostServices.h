@@ -32,6 +32,10 @@ public:
     HostServices(const HostServices&) = delete;
     ~HostServices();
 
+    /// Lets the process end with this status within a second: whatever still runs then, such as a web request, is
+    /// cut off. Returns the status, for main to return.
+    static int leave(int status);
+
     /// The game library's application, or null with the reason in `fault`.
     std::unique_ptr<stage::Application> loadApplication(std::string& fault);
 

@@ -244,7 +244,6 @@ Action* Node::runAction(Ref<Action> action)
         return nullptr;
     action->start(this);
     m_actions.push_back(action);
-    changed();
     return action;
 }
 
@@ -287,8 +286,8 @@ void Node::tick(float dt)
     for (const auto actions = m_actions; const auto& action : actions)
         if (!action->isDone())
             action->advance(dt);
+    // What the actions change asks for a redraw by itself; a delay alone draws nothing.
     std::erase_if(m_actions, [](const auto& each) { return each->isDone(); });
-    changed();
 }
 
 bool Node::isBusy() const

@@ -50,5 +50,5 @@ int main(int argc, char** argv)
             break;
         std::cout << harness->execute(line) << std::endl;
     }
-    return EXIT_SUCCESS;
+    return HostServices::leave(EXIT_SUCCESS);
 }

@@ -256,10 +256,11 @@ std::string Harness::execute(std::string_view line)
         drag({(*points)[0], (*points)[1]}, {(*points)[2], (*points)[3]});
         return "ok";
     }
+    // The text and the file are the rest of the line, spaces and all.
+    const std::string_view rest = line.substr(std::min(line.size(), line.find(command) + command.size() + 1));
     if (command == "type")
     {
-        const auto start = line.find("type") + 4;
-        type(line.substr(std::min(line.size(), start + 1)));
+        type(rest);
         return "ok";
     }
     if (command == "back" && args.empty())
@@ -271,9 +272,9 @@ std::string Harness::execute(std::string_view line)
         return "ok " + widgets();
     if (command == "shot")
     {
-        if (args.size() != 1)
+        if (args.empty())
             return "error shot takes FILE";
-        return shot(std::string(args[0])) ? "ok" : format("error cannot write %s", args[0]);
+        return shot(std::string(rest)) ? "ok" : format("error cannot write %s", rest);
     }
     return format("error unknown command %s", line);
 }

@@ -90,11 +90,12 @@ protected:
         return seen;
     }
 
-    std::int64_t allChips()
+    // Chips won or lost by all the players together, which the room must keep at 0.
+    std::int64_t chipsMadeOrLost()
     {
         std::int64_t chips = 0;
         for (std::uint32_t id = 10001; auto account = accounts.byUser(id); ++id)
-            chips += account->chips;
+            chips += account->chips - (account->computer ? RoomService::kComputerChips : AccountBook::kStartingChips);
         return chips;
     }
 
@@ -165,12 +166,24 @@ TEST_F(RoomServiceTest, SittingSendsTheOwnSeatFirstAndFillsTheTableWithComputers
     EXPECT_EQ(copied(joined.at(0).as<UserStatusMessage>().wTableID), copied(own.wTableID)) << "people share a table";
 }
 
+TEST_F(RoomServiceTest, AskingForAnySeatFromASeatChangesTable)
+{
+    const Player player = newPlayer(1);
+    enter(player);
+    const auto first = sitAnywhere(player)[0].as<UserStatusMessage>();
+    const auto moved = sitAnywhere(player);
+    const auto left = moved.at(0).as<UserStatusMessage>();
+    EXPECT_EQ(copied(left.wTableID), INVALID_TABLE);
+    const auto second = moved.at(1).as<UserStatusMessage>();
+    EXPECT_NE(copied(second.wTableID), copied(first.wTableID));
+    EXPECT_EQ(second.cbUserStatus, static_cast<std::uint8_t>(UserStatus::Sitting));
+}
+
 TEST_F(RoomServiceTest, HandsKeepTheirCardsSecretTheirChipsWholeAndTheirMessagesInOrder)
 {
     const Player player = newPlayer(1);
     enter(player);
     const ChairId chair = sitAnywhere(player)[0].as<UserStatusMessage>().wChairID;
-    const std::int64_t chips = allChips();
 
     const auto seen = play(player, chair, 10min);
     const auto starts = only(seen, MDM_GF_GAME, SUB_S_GAME_START);
@@ -200,7 +213,7 @@ TEST_F(RoomServiceTest, HandsKeepTheirCardsSecretTheirChipsWholeAndTheirMessages
             ended = false;
         }
     }
-    EXPECT_EQ(allChips(), chips) << "chips made or lost in the room";
+    EXPECT_EQ(chipsMadeOrLost(), 0);
 }
 
 TEST_F(RoomServiceTest, FoldsAndCardsAreFollowedByATurnOnlyRecord)
@@ -239,6 +252,49 @@ TEST_F(RoomServiceTest, AnOutOfTurnBetIsIgnoredAndAMalformedOneCostsTheConnectio
     EXPECT_TRUE(outbox.closed.contains(watcher.link));
     room.onClose(watcher.link);
     EXPECT_FALSE(only(play(player, chair, 30s), MDM_GF_GAME, SUB_S_ADD_SCORE).empty()) << "the table goes on";
+}
+
+TEST_F(RoomServiceTest, RandomCommandsHarmNobodyButTheirSender)
+{
+    const Player player = newPlayer(1);
+    enter(player);
+    const ChairId chair = sitAnywhere(player)[0].as<UserStatusMessage>().wChairID;
+    std::mt19937 random(11);
+    constexpr std::array<CMD_Command, 14> kCommands{{{9, 2},
+                                                     {8, 1},
+                                                     {8, 2},
+                                                     {8, 3},
+                                                     {8, 4},
+                                                     {7, 1},
+                                                     {161, 1},
+                                                     {161, 2},
+                                                     {161, 5},
+                                                     {160, 1},
+                                                     {160, 2},
+                                                     {0, 1},
+                                                     {4, 400},
+                                                     {200, 7}}};
+    for (LinkId link = 100; link < 400; ++link)
+    {
+        const Player stranger = newPlayer(link);
+        if (link % 2 == 0)
+            enter(stranger);
+        if (link % 4 == 0)
+            sitAnywhere(stranger);
+        for (int i = 0; i < 20 && !outbox.closed.contains(link); ++i)
+        {
+            std::vector<std::uint8_t> bytes(std::uniform_int_distribution<std::size_t>(0, 130)(random));
+            for (auto& byte : bytes)
+                byte = static_cast<std::uint8_t>(random() % 4 == 0 ? random() : random() % 3);
+            room.onMessage(link, kCommands[random() % kCommands.size()], std::span<const std::uint8_t>(bytes));
+        }
+        room.onClose(link);
+        outbox.take(link);
+        play(player, chair, 1s);
+    }
+    EXPECT_EQ(chipsMadeOrLost(), 0);
+    EXPECT_FALSE(outbox.closed.contains(player.link));
+    EXPECT_FALSE(only(play(player, chair, 1min), MDM_GF_GAME, SUB_S_ADD_SCORE).empty()) << "the table goes on";
 }
 
 TEST_F(RoomServiceTest, ADroppedPlayerKeepsItsSeatAndComesBackToTheRunningHand)
