@@ -3,6 +3,7 @@
 #include "ComLayer/SocketManager.h"
 #include "Data/LogonRecords.h"
 #include "Platform/FacebookProxy.h"
+#include "Platform/HttpFileManager.h"
 #include "Platform/MyServerList.h"
 
 #include <stage/Log.h>
@@ -26,6 +27,10 @@ std::uint8_t genderOf(const PlatformUserInfo& profile)
 void CUserManager::init()
 {
     CMessageSubject::instance()->RegObserver(MDM_GP_USER_PUSH, SUB_GP_USER_INFO, this);
+    HttpFileManager::setOwnPlayerSource([] {
+        const GlobalUserData& me = CUserManager::instance()->getGlobalUserData();
+        return HttpFileManager::OwnPlayer{static_cast<int>(me.dwUserID), me.wFaceID, me.cbGender};
+    });
 }
 
 bool CUserManager::onUpdate(CMD_Command command, Payload payload)

@@ -55,15 +55,15 @@ struct LobbyRoad : testing::Test, IRoomPlazaEvent
 
         useServerParams(loginHost.port(), accounts.roleNameFor(1, "device-1"));
 
+        // The states exist from init on; the login state is entered again with its steps in place.
+        states->init();
+        wireStates();
+        states->changeState(states->GetLoginState());
         ScreenCalls* screens = ScreenCalls::instance();
         screens->showDialog = [this](const std::string& text) { tell("dialog " + text); };
         screens->hideLoading = [this] { tell("mask hidden"); };
         stage::NotificationCenter::instance().addObserver(
             this, GameViewEnterFailed, [this](stage::Object*) { tell("posted GameViewEnterFailed"); });
-        // The states exist from init on; the login state is entered again with its steps in place.
-        states->init();
-        wireStates();
-        states->changeState(states->GetLoginState());
     }
 
     ~LobbyRoad() override
