@@ -86,6 +86,9 @@ void CoverView::addCard(stage::Node* card, int z)
 
 void CoverView::addCard(stage::Node* card, int z, int tag)
 {
+    // A carousel that has left the screen has given up its row.
+    if (!card || !scrollLayer)
+        return;
     const float step = static_cast<float>(cardNum);
     card->setPosition({offsetPosition.x + disDistance * step, offsetPosition.y - card->contentSize().height / 2});
     card->setScale(FullScale - disScale * step);
@@ -105,7 +108,7 @@ void CoverView::setOffsetPosition(stage::Vec2 position)
 
 std::int32_t CoverView::getCurCardIndex() const
 {
-    if (cardNum <= 0 || disDistance == 0)
+    if (cardNum <= 0 || disDistance == 0 || !scrollLayer)
         return 0;
     // The row moves inside the scroll view, so the layer's own place and the row's offset both count.
     const float along = m_fCentreX - offsetPosition.x - scrollLayer->position().x - contentOffsetX() + IndexSlack;

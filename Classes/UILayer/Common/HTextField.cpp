@@ -100,7 +100,7 @@ void CHTextField::openIME()
 {
     if (m_szInputText.empty())
         setText("");
-    m_pCursorSprite->setVisible(true);
+    showCursor(true);
     stage::Keyboard::instance().setFocus(this);
 }
 
@@ -115,7 +115,7 @@ void CHTextField::keyboardLost()
 {
     if (m_szInputText.empty())
         setText(m_szPlaceHolder);
-    m_pCursorSprite->setVisible(false);
+    showCursor(false);
 }
 
 void CHTextField::insertText(std::string_view text)
@@ -171,7 +171,14 @@ void CHTextField::deleteBackward()
 void CHTextField::showInput()
 {
     setText(m_bPassword ? m_szPasswordText : m_szInputText);
-    m_pCursorSprite->setPosition({m_szInputText.empty() ? 0 : contentSize().width, m_pCursorSprite->position().y});
+    if (m_pCursorSprite)
+        m_pCursorSprite->setPosition({m_szInputText.empty() ? 0 : contentSize().width, m_pCursorSprite->position().y});
+}
+
+void CHTextField::showCursor(bool shown)
+{
+    if (m_pCursorSprite)
+        m_pCursorSprite->setVisible(shown);
 }
 
 bool CHTextField::isChinese() const

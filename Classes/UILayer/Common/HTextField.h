@@ -55,6 +55,7 @@ private:
     void insertCharacter(std::string_view character);
     /// Shows the text, or the stars for it, with the cursor after it.
     void showInput();
+    void showCursor(bool shown);
 
     stage::Node* m_pCursorSprite = nullptr;
     float m_fCursorHeight = 0;
