@@ -2,6 +2,7 @@
 // buttons, each with a listener of its own. The caller may hand it a block of bytes that OK passes back.
 #pragma once
 
+#include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewBase.h"
 
 #include <cstdint>
@@ -36,7 +37,7 @@ public:
     using CancelListener = std::function<void()>;
 
     /// The layout it shares with the message dialog.
-    static constexpr std::string_view Layout = "00_background_3";
+    static constexpr std::string_view Layout = UIDialog::Layout;
 
     /// What setButtonState takes; any other value shows both buttons.
     static constexpr std::int32_t OnlyOk = 2;
