@@ -34,9 +34,6 @@ struct TestWebServer
     {
         if (!thread.joinable())
             return;
-        // A stop that comes before the thread has begun to listen is lost, and the thread would then listen for ever.
-        while (!server.is_running())
-            std::this_thread::yield();
         server.stop();
         thread.join();
     }
