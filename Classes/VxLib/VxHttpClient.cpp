@@ -191,11 +191,15 @@ void VxHttpClient::run(VxThread*)
         unlockMainThread();
         if (!handle)
             handle = curl_easy_init();
-        // A reset keeps the open connections and the resolved names, and drops what the last request set.
-        curl_easy_reset(handle);
-        if (!proxy.empty())
-            curl_easy_setopt(handle, CURLOPT_PROXY, proxy.c_str());
-        const auto result = handle ? static_cast<CURLcode>(perform(handle, method)) : CURLE_FAILED_INIT;
+        CURLcode result = CURLE_FAILED_INIT;
+        if (handle)
+        {
+            // A reset keeps the open connections and the resolved names, and drops what the last request set.
+            curl_easy_reset(handle);
+            if (!proxy.empty())
+                curl_easy_setopt(handle, CURLOPT_PROXY, proxy.c_str());
+            result = static_cast<CURLcode>(perform(handle, method));
+        }
         lockMainThread();
 
         if (result != CURLE_OK)

@@ -51,7 +51,7 @@ public final class WebView {
     private int version;
     private WebForms forms = new WebForms("");
 
-    WebView(Object activity) {}
+    WebView() {}
 
     synchronized void display(int x, int y, int w, int h) {
         left = x;
