@@ -21,7 +21,7 @@ namespace
 constexpr const char* GameLibrary = "libtavopoker.so";
 constexpr const char* StorageName = "tavopoker";
 // How long the process may take to end once asked.
-constexpr std::chrono::milliseconds LastBreath{900};
+constexpr std::chrono::milliseconds LastBreath{500};
 
 std::filesystem::path defaultStorage()
 {
