@@ -5,6 +5,7 @@
 #include "stage/Clock.h"
 #include "stage/Director.h"
 #include "stage/Files.h"
+#include "stage/Java.h"
 #include "stage/Log.h"
 
 #include <dlfcn.h>
@@ -22,6 +23,40 @@ constexpr const char* GameLibrary = "libtavopoker.so";
 constexpr const char* StorageName = "tavopoker";
 // How long the process may take to end once asked.
 constexpr std::chrono::milliseconds LastBreath{500};
+constexpr const char* JavaLayer = "tavopoker.jar";
+/// The client id that the desktop game gives the web services.
+constexpr const char* DesktopClientId = "tavo-desktop";
+
+/// A text as a JSON string.
+std::string jsonString(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text)
+        if (c == '"' || c == '\\')
+            quoted.append({'\\', c});
+        else if (static_cast<unsigned char>(c) < 0x20)
+            quoted += stage::format("\\u%04x", static_cast<int>(c));
+        else
+            quoted += c;
+    return quoted + "\"";
+}
+
+/// Starts the Java layer in this process, as a device starts it before the game: it loads the game library and hands
+/// over the start-up values.
+void startJavaLayer(const std::filesystem::path& libraries, const HostOptions& options)
+{
+    const auto jar = libraries / JavaLayer;
+    if (!stage::java::start({"-Djava.class.path=" + jar.string(), "-Djava.awt.headless=true", "-Xrs",
+                             "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-Xmx64m"}))
+        return;
+    const std::string startup = "{\"CLIENT_ID\":" + jsonString(DesktopClientId) +
+                                ",\"TAVO_POKER_ADMIN\":" + jsonString(options.launch.webAddress) +
+                                ",\"DEFAULT_LAN\":" + jsonString(options.launch.language) + "}";
+    if (!stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
+                                 "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                                 (libraries / GameLibrary).string(), options.storage.string(), startup))
+        stage::log("HostServices cannot start the Java layer from %s", jar.string());
+}
 
 std::filesystem::path defaultStorage()
 {
@@ -57,9 +92,13 @@ HostServices::HostServices(HostOptions& options, ServerTime time) : m_programFol
     // Programs are in build/<preset>/bin; the built assets in build/assets.
     stage::files::setAssetFolders({m_programFolder / ".." / ".." / "assets"});
     stage::files::setStorageFolder(options.storage);
-    if (!options.launch.webAddress.empty())
-        return;
+    if (options.launch.webAddress.empty())
+        startServers(options, time);
+    startJavaLayer(m_programFolder / ".." / "lib", options);
+}
 
+void HostServices::startServers(HostOptions& options, ServerTime time)
+{
     practice::ServerOptions servers;
     if (options.seed)
         servers.seed = *options.seed;

@@ -54,6 +54,9 @@ public:
     std::unique_ptr<stage::Application> loadApplication(std::string& fault);
 
 private:
+    /// Starts the practice servers and points the game at their web services.
+    void startServers(HostOptions& options, ServerTime time);
+
     std::filesystem::path m_programFolder;
     std::unique_ptr<practice::PracticeServers> m_servers;
     std::jthread m_serverThread;
