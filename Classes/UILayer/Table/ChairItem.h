@@ -1,0 +1,148 @@
+// One chair of the table: the seated player's avatar, name and chips, the hole cards, the dealer button, the chips of
+// the running betting round, a caption in place of the name and the ring of the player's turn. It holds no game
+// logic: the table calls it on every event, and it runs the chair's small animations.
+#pragma once
+
+#include "Data/RoomRecords.h"
+#include "UILayer/Common/ViewBase.h"
+
+#include <stage/Geometry.h>
+#include <stage/Label.h>
+#include <stage/Panel.h>
+#include <stage/ProgressTimer.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+enum class ChairItemState
+{
+    Original = 0,
+    ReadWait = 1,
+    Restart = 2,
+    Fold = 3,
+    Empty = 4,
+    ClearReady = 5,
+};
+
+/// The half of the seat in which an element is shown.
+enum class ShowLocation
+{
+    Lower = 0,
+    Left = 1,
+    Upper = 2,
+    Right = 3,
+};
+
+class CChairItem : public CViewBase
+{
+public:
+    using ClickCallback = std::function<void(CChairItem&)>;
+
+    /// The eight places that a seat can take on the table, from the bottom centre clockwise.
+    static constexpr std::array<stage::Vec2, MAX_CHAIR> DisplayPositions{
+        {{403, 60}, {57, 60}, {-65, 249}, {57, 455}, {403, 455}, {748, 455}, {885, 249}, {748, 60}}};
+    static constexpr float ChipScale = 0.6f;
+
+    static CChairItem* create() { return make<CChairItem>(); }
+    /// The face of a card byte: its suit in the high four bits, its value in the low four.
+    static std::string cardPicture(std::uint8_t card);
+    bool init() override;
+    void onExit() override;
+
+    void setChaireIndex(std::int32_t chair) { m_iChairIndex = chair; }
+    std::int32_t getChairIndex() const { return m_iChairIndex; }
+    std::uint32_t getUserId() const { return m_dwUserId; }
+    std::int32_t getGender() const { return m_iGender; }
+    bool isEmptyChair() const { return m_bEmpty != 0; }
+    std::int32_t getCurrentScore() const { return m_lShownScore; }
+    std::int32_t getRoundScore() const { return m_lRoundScore; }
+    const std::string& getUserName() const { return m_name; }
+    stage::Size getUserIcoSize() const;
+
+    void initChairUser(const CMD_GR_UserData* user);
+    void clearChairUser();
+    void setChairHeadImg(std::string_view path);
+    /// The chips from the game manager's count for this chair.
+    void updateUserScore();
+    void updateUserScore(std::int64_t chips);
+
+    void setCtrlInfo(std::string_view text);
+    void setSuitPatterns(std::string_view text, bool win);
+    void updateChairState(ChairItemState state);
+
+    void sendPoker(std::uint8_t card, std::int32_t slot);
+    void gameEndFlopPoker(std::uint8_t first, std::uint8_t second);
+    void setVaildHand(std::int32_t code) { m_iValidHand = code >= 0 && code <= 3 ? code : 0; }
+    std::int32_t getVaildHand() const { return m_iValidHand; }
+    void setValidHandCard(std::int32_t code);
+
+    bool runAddScore(std::int64_t amount);
+    void setSmallBlind(std::int64_t amount);
+    void setBigBlind(std::int64_t amount);
+    void updateRaiseCount();
+    void clearRaiseCount();
+    void runFlod(stage::Vec2 pot);
+    void runScoreToCenter(stage::Vec2 pot);
+    void runScoreToWin(std::int64_t amount, stage::Vec2 pot);
+    void runWinScoreAct(float delay, std::int64_t amount);
+
+    stage::Vec2 getBankerIcoPosition() const;
+    void runBankerIcoToMe(stage::Vec2 from);
+    void hideBankerIco();
+
+    void setChairItemOpacity(std::int32_t opacity);
+    void setOpacityChair();
+    void reSetOpacityChair();
+    void showChair();
+    void hideChair();
+    void initChairView(stage::Vec2 position);
+
+    void addChairClickCallBack(ClickCallback callback) { m_click = std::move(callback); }
+
+    /// The turn ring runs for the turn time; five seconds before its end the seat warns.
+    void beginChairCtrl(std::int32_t seconds);
+    void endChairCtrl();
+    bool isTurnRunning() const { return m_bTurnActive; }
+
+private:
+    static constexpr std::int32_t WarningSeconds = 5;
+
+    void setPokerLocation(ShowLocation location);
+    void setBankerLocation(ShowLocation location);
+    void setAddScoreLocation(ShowLocation location);
+    void showName();
+    void flyChip(stage::Vec2 from, stage::Vec2 to, float seconds, std::function<void()> arrived);
+    stage::Widget* part(std::string_view name) const;
+
+    std::int32_t m_iTimeOutCount = 0;
+    std::uint8_t m_bWarning = 0;
+    std::uint8_t m_bHandPattern = 0;
+    std::uint8_t m_bEmpty = 1;
+    std::int32_t m_iChairIndex = 0;
+    std::uint32_t m_dwUserId = 0;
+    std::int32_t m_iGender = 0;
+    std::string m_name;
+    std::int32_t m_iNextCard = 1;
+    std::int32_t m_iTurnTime = 0;
+    std::int32_t m_lRoundScore = 0;
+    std::int32_t m_lShownScore = 0;
+    std::int32_t m_iValidHand = 0;
+    std::int32_t m_iOpacity = 0;
+
+    stage::Widget* m_pRoot = nullptr;
+    stage::ImageView* m_pChairBg = nullptr;
+    stage::ImageView* m_pUserIco = nullptr;
+    stage::Label* m_pUserName = nullptr;
+    stage::Label* m_pUserScore = nullptr;
+    stage::ImageView* m_pBankerIco = nullptr;
+    std::array<stage::ImageView*, 2> m_pFaces{};
+    std::array<stage::ImageView*, 2> m_pBacks{};
+    stage::Widget* m_pAddScoreBg = nullptr;
+    stage::Widget* m_pAddScoreChip = nullptr;
+    stage::Label* m_pAddScore = nullptr;
+    stage::ProgressTimer* m_pTurnRing = nullptr;
+    bool m_bTurnActive = false;
+    ClickCallback m_click;
+};
