@@ -10,6 +10,7 @@
 #include "Platform/DeviceProxy.h"
 #include "Platform/MyServerList.h"
 #include "Platform/UpgradeProxy.h"
+#include "UILayer/Common/ViewRecipe.h"
 
 #include <stage/Director.h>
 #include <stage/Label.h>
@@ -49,11 +50,7 @@ CGameMain* CGameMain::launchGame(bool onlyExisting)
 
 CGameMain* CGameMain::create()
 {
-    const auto scene = stage::makeRef<CGameMain>();
-    if (!scene->init())
-        return nullptr;
-    stage::autorelease(scene.get());
-    return scene.get();
+    return ViewRecipe::create<CGameMain>(&CGameMain::init);
 }
 
 CGameMain::~CGameMain()

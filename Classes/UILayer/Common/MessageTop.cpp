@@ -35,13 +35,14 @@ void CMessageTop::setEventTarget(IMessageTopEvent* target)
     events = target;
 }
 
+IMessageTopEvent* CMessageTop::eventTarget()
+{
+    return events;
+}
+
 CMessageTop* CMessageTop::create(std::int32_t kind, const CMD_GF_Message& message)
 {
-    const auto banner = stage::makeRef<CMessageTop>();
-    if (!banner->initWithString(kind, message))
-        return nullptr;
-    stage::autorelease(banner.get());
-    return banner.get();
+    return ViewRecipe::create<CMessageTop>(&CMessageTop::initWithString, kind, message);
 }
 
 CMessageTop* CMessageTop::create()

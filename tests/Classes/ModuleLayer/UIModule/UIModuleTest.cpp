@@ -1,7 +1,8 @@
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "Classes/UILayer/GameScreen.h"
+#include "ComLayer/SocketManager.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
-#include "Classes/UILayer/GameScreen.h"
 
 #include <stage/Button.h>
 #include <stage/Label.h>
@@ -146,6 +147,25 @@ TEST_F(UIModule, WebRequestsAndJavaCallbacksReachTheScreens)
     screens->showMessage("", "Http error : 404");
     harness.run(0.5);
     EXPECT_EQ(showing<stage::Label>("txa_msgContent")->text(), "Http error : 404");
+}
+
+TEST_F(UIModule, TheConnectionErrorNoticeShowsTheDialogAndDropsTheMask)
+{
+    ui().ShowLoading(std::nullopt, 0, false);
+    CSocketManager::instance()->showNetError("");
+    harness.run(0.5);
+    EXPECT_FALSE(ui().isLoadingShown());
+    EXPECT_EQ(showing<stage::Label>("txa_msgContent")->text(), "The connection was lost. Reconnecting...");
+}
+
+TEST_F(UIModule, ASharePictureIsSavedButNotPostedBeforeTheServerParametersCame)
+{
+    harness.frame();
+    ui().onClickShare(nullptr);
+    EXPECT_TRUE(std::filesystem::exists(storage / "share.png"));
+    EXPECT_EQ(loggedCount("CUIModule::onClickShare save file"), 1);
+    EXPECT_EQ(loggedCount("CUIModule::onClickShare fail params no ready!"), 1);
+    EXPECT_EQ(loggedCount("CUIModule::PostToVX"), 0);
 }
 
 TEST_F(UIModule, TheStoreIsFoundByItsTag)
