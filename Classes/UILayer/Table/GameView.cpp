@@ -5,6 +5,7 @@
 #include "Core/UIUnity.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
+#include "UILayer/Table/AddBetMsgBoxView.h"
 #include "UILayer/Table/SavedCarry.h"
 
 #include <stage/Action.h>
@@ -21,7 +22,7 @@ namespace
 constexpr float TurnHandOff = 0.5f, BetsToPot = 0.5f, PotLabelAfter = 0.42f, EndShownAfter = 1.5f;
 constexpr float ControlMove = 0.3f, CenterFlight = 0.3f, CenterScale = 0.45f, CenterFlip = 0.3f;
 constexpr float RotationStep = 0.2f, BannerIn = 0.5f, BannerHeld = 2.0f, BannerY = 417;
-constexpr float CenterBackScale = 0.38f;
+constexpr float CenterBackScale = 0.38f, BuyInBoxScale = 0.95f;
 constexpr stage::Vec2 DeckPoint{378, 585}, ScreenCentre{568, 320}, SeatCentre{165, 82.5f};
 constexpr stage::Color3 White{255, 255, 255}, Dimmed{100, 100, 100};
 constexpr int CenterFlightTag = 200;
@@ -109,6 +110,8 @@ void CGameView::initView()
         m_pChange->setClickListener([this](stage::Widget&) { onClickSwitchTableHanlder(); });
 
     m_pMsg = controls->find<stage::Button>("btn_msg");
+    if (auto* myChip = controls->find<stage::Button>("btn_myChip"))
+        myChip->setClickListener([this](stage::Widget&) { onClickAutoAdd(); });
     m_pFold = controls->find<stage::Button>("btn_fold");
     m_pCall = controls->find<stage::Button>("btn_call");
     m_pRaise = controls->find<stage::Button>("btn_raise");
@@ -696,6 +699,15 @@ void CGameView::onClickuserChairHanlder(CChairItem& seat)
         return UIDialog::show("", languageText("msgbox_7"));
     room->onRequestSitDown(m_wTableID, static_cast<ChairId>(seat.getChairIndex()), "");
     CSoundManager::instance()->playEffectWithKey("audio_sit", false);
+}
+
+void CGameView::onClickAutoAdd()
+{
+    if (CAddBetMsgBoxView* box = CAddBetMsgBoxView::create())
+    {
+        box->setScale(BuyInBoxScale);
+        m_pDisplay->addChild(box, PanelZ);
+    }
 }
 
 void CGameView::onClickSwitchTableHanlder()

@@ -28,7 +28,7 @@ class CGameView : public CViewBase
 {
 public:
     static constexpr float ShownY = 29, HiddenY = -29;
-    static constexpr int SeatZ = 15, CenterBackZ = 18, RaisePanelTag = 20, WinBannerZ = 40;
+    static constexpr int SeatZ = 15, CenterBackZ = 18, RaisePanelTag = 20, WinBannerZ = 40, PanelZ = 50;
     static constexpr int RaiseTag = 10, AllInTag = 100;
 
     static CGameView* create() { return make<CGameView>(); }
@@ -101,6 +101,7 @@ private:
     stage::Vec2 potPointFor(const CChairItem& seat) const;
     void onClickuserChairHanlder(CChairItem& seat);
     void onClickSwitchTableHanlder();
+    void onClickAutoAdd();
     void onClickFixedRaiseHanlder(stage::Button& button);
     void onClickAddScoreHanlder();
     void onAutoBox(stage::CheckBox& box, bool selected);

@@ -14,7 +14,12 @@ public:
     /// The saved text as an amount; a text that is no whole number counts as 0.
     static std::int64_t parse(std::string_view text);
 
-    /// At the table's opening: nothing saved takes the middle of the range; otherwise the amount is held within
-    /// half the maximum and the maximum.
+    /// Nothing saved takes the middle of the range; otherwise the amount is held within half the maximum and the
+    /// maximum. The table, when it opens, and the buy-in box both go by it.
     static std::int64_t atTableStart(std::string_view saved, std::int32_t min, std::int32_t max);
+
+    /// Where the knob of the buy-in slider stands for an amount, 0 to 100; at the top when the range is empty.
+    static float knobPercent(std::int64_t carry, std::int64_t min, std::int64_t max);
+    /// The amount at a knob's percentage.
+    static std::int64_t atPercent(float percent, std::int64_t min, std::int64_t max);
 };

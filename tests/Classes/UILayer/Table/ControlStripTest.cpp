@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace table
 {
 namespace
@@ -59,7 +61,8 @@ struct ControlStrip : GameTable
         return record;
     }
 
-    const std::filesystem::path storage = std::filesystem::temp_directory_path() / "tavo-control-strip";
+    const std::filesystem::path storage =
+        std::filesystem::temp_directory_path() / ("tavo-control-strip-" + std::to_string(getpid()));
     Harness harness;
     stage::Scene* scene = nullptr;
 };

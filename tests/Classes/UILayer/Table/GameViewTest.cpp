@@ -14,7 +14,9 @@
 #include <stage/UserDefaults.h>
 
 #include <filesystem>
+
 #include <fstream>
+#include <unistd.h>
 
 namespace table
 {
@@ -47,7 +49,9 @@ constexpr std::string_view TableTexts = R"(<?xml version="1.0" encoding="UTF-8"?
 
 struct TableOnScreen : PracticeRoom
 {
-    TableOnScreen() : PracticeRoom(1201), folder(std::filesystem::temp_directory_path() / "tavo-table-on-screen")
+    TableOnScreen()
+        : PracticeRoom(1201),
+          folder(std::filesystem::temp_directory_path() / ("tavo-table-on-screen-" + std::to_string(getpid())))
     {
         std::filesystem::create_directories(folder / "en_US");
         std::ofstream(folder / "en_US" / "language.xml") << TableTexts;
