@@ -78,8 +78,10 @@ bool CChairItem::init()
         if (m_click)
             m_click(*this);
     });
-    m_pTurnRing = stage::create<stage::ProgressTimer>(stage::create<stage::Sprite>(themed("tables/seat_ring.png")));
+    m_pTurnRing = stage::create<stage::ProgressTimer>(stage::create<stage::Sprite>(themed("tables/mptime.png")));
     m_pTurnRing->setReverse(true);
+    m_pTurnRing->setPercentage(100);
+    m_pTurnRing->setColor({0, 255, 0});
     m_pTurnRing->setVisible(false);
     m_pChairBg->addChild(m_pTurnRing);
 
@@ -93,6 +95,7 @@ bool CChairItem::init()
 void CChairItem::onExit()
 {
     endChairCtrl();
+    m_timedOut = {};
     CViewBase::onExit();
 }
 
@@ -188,7 +191,7 @@ void CChairItem::updateChairState(ChairItemState state)
         for (stage::ImageView* card : {m_pFaces[0], m_pFaces[1], m_pBacks[0], m_pBacks[1]})
             card->setVisible(false);
     };
-    const bool own = m_dwUserId != 0 && m_dwUserId == CGameManager::instance()->getOwnUserId();
+    const bool own = isOwnSeat();
     switch (state)
     {
     case ChairItemState::ReadWait:
@@ -339,7 +342,7 @@ void CChairItem::clearRaiseCount()
 
 void CChairItem::runFlod(stage::Vec2 pot)
 {
-    const bool own = m_dwUserId != 0 && m_dwUserId == CGameManager::instance()->getOwnUserId();
+    const bool own = isOwnSeat();
     std::array<stage::Vec2, 2> rest{m_pBacks[0]->position(), m_pBacks[1]->position()};
     std::array<bool, 2> shown{m_pBacks[0]->isVisible(), m_pBacks[1]->isVisible()};
     updateChairState(ChairItemState::Fold);
@@ -515,30 +518,107 @@ void CChairItem::setAddScoreLocation(ShowLocation location)
     }
 }
 
-void CChairItem::beginChairCtrl(std::int32_t seconds)
+void CChairItem::beginChairCtrl()
 {
-    endChairCtrl();
-    m_iTurnTime = seconds;
-    m_bWarning = 0;
+    reSetOpacityChair();
     m_bTurnActive = true;
-    m_pTurnRing->setVisible(true);
+    m_bWarning = 0;
+    scheduler().unschedule(TurnTick);
+    m_pTurnRing->stopAllActions();
     m_pTurnRing->setPercentage(100);
-    const float total = static_cast<float>(std::max(seconds, 0));
-    m_pTurnRing->runAction(stage::progressFromTo(total, 100, 0));
-    if (seconds > WarningSeconds)
-        m_pTurnRing->runAction(stage::sequence({stage::delay(total - WarningSeconds), stage::call([this] {
-                                                    m_bWarning = 1;
-                                                    CSoundManager::instance()->playEffectWithKey("audio_warning",
-                                                                                                 false);
-                                                })}));
+    const std::int32_t remaining = CGameManager::instance()->getRemainTime();
+    const IGameRoom* room = CGameManager::instance()->getRoom();
+    const tagGameServer* server = room ? room->getCurGameServer() : nullptr;
+    if (!server)
+        return;
+    m_iTurnTime = server->wTurnTime;
+    m_pTurnRing->setPercentage(
+        m_iTurnTime == 0 ? 0 : std::clamp(static_cast<float>(remaining * 100 / m_iTurnTime), 0.0f, 100.0f));
+    m_pTurnRing->setColor(ringColor(m_pTurnRing->percentage()));
+    m_pTurnRing->setVisible(true);
+    m_pTurnRing->setOpacity(0);
+    m_pTurnRing->runAction(stage::fadeIn(RingFade));
+    scheduler().schedule(TurnTick, {.interval = TurnTickInterval}, [this](float dt) { updatePlayTimer(dt); });
+}
+
+stage::Color3 CChairItem::ringColor(float percent)
+{
+    // Green with the whole turn left, yellow at half, red at the end.
+    if (percent <= 50)
+        return {255, static_cast<std::uint8_t>(percent * 255 / 50), 0};
+    return {static_cast<std::uint8_t>((100 - percent) * 255 / 50), 255, 0};
+}
+
+void CChairItem::updatePlayTimer(float dt)
+{
+    // A stalled frame must not make the ring jump.
+    if (dt > MaxTick)
+        return;
+    const float percent =
+        m_iTurnTime == 0 ? 0 : std::max(0.0f, m_pTurnRing->percentage() - dt * 100 / static_cast<float>(m_iTurnTime));
+    m_pTurnRing->setColor(ringColor(percent));
+    m_pTurnRing->setPercentage(percent);
+    if (m_iTurnTime != 0 && percent <= static_cast<float>(WarningSeconds * 100 / m_iTurnTime))
+    {
+        limPlayTimerDisplay();
+        m_bWarning = 1;
+    }
+    if (percent > 0)
+        return;
+    scheduler().unschedule(TurnTick);
+    const bool own = isOwnSeat();
+    if (own)
+    {
+        if (m_timedOut)
+            m_timedOut();
+        CGameManager::instance()->onRequestGiveUp();
+    }
+    if (own && m_iTimeOutCount == MaxTimeOuts - 1)
+        return autoQuitGame();
+    hideRing();
+    m_bTurnActive = false;
+    ++m_iTimeOutCount;
+}
+
+void CChairItem::limPlayTimerDisplay()
+{
+    if (m_bWarning)
+        return;
+    if (isOwnSeat())
+        CSoundManager::instance()->playEffectWithKey("audio_warning", false);
+    m_pTurnRing->runAction(stage::blink(WarningBlink, WarningBlinks));
+}
+
+void CChairItem::autoQuitGame()
+{
+    CGameManager::instance()->onRequestLookOn(m_wTableID, static_cast<ChairId>(m_iChairIndex), "");
+}
+
+void CChairItem::updateAutoAddScore()
+{
+    const IGameRoom* room = CGameManager::instance()->getRoom();
+    const tagGameServer* server = room ? room->getCurGameServer() : nullptr;
+    if (server && m_lShownScore <= 2 * std::int64_t{server->lCellScore})
+        updateUserScore();
+}
+
+void CChairItem::hideRing()
+{
+    m_pTurnRing->stopAllActions();
+    m_pTurnRing->runAction(stage::sequence({stage::fadeOut(RingFade), stage::hide()}));
 }
 
 void CChairItem::endChairCtrl()
 {
+    if (!m_bTurnActive)
+        return;
     m_bTurnActive = false;
-    if (m_pTurnRing)
-    {
-        m_pTurnRing->stopAllActions();
-        m_pTurnRing->setVisible(false);
-    }
+    scheduler().unschedule(TurnTick);
+    hideRing();
+    m_iTimeOutCount = 0;
+}
+
+bool CChairItem::isOwnSeat() const
+{
+    return m_dwUserId != 0 && m_dwUserId == CGameManager::instance()->getOwnUserId();
 }

@@ -101,13 +101,33 @@ public:
 
     void addChairClickCallBack(ClickCallback callback) { m_click = std::move(callback); }
 
-    /// The turn ring runs for the turn time; five seconds before its end the seat warns.
-    void beginChairCtrl(std::int32_t seconds);
+    /// The turn ring runs down over the room's turn time from what is left of it; in its last five seconds it blinks
+    /// and warns the player, and at its end it folds the player's hand.
+    void beginChairCtrl();
     void endChairCtrl();
+    void updatePlayTimer(float dt);
+    void limPlayTimerDisplay();
+    /// Stands the player up to look on, after his third turn in a row ran out.
+    void autoQuitGame();
+    /// A short stack shows what an automatic buy-in brought between hands.
+    void updateAutoAddScore();
     bool isTurnRunning() const { return m_bTurnActive; }
+    float getTurnPercent() const { return m_pTurnRing->percentage(); }
+    std::int32_t getTimeOutCount() const { return m_iTimeOutCount; }
+    /// What the player's own time-out ends on the table: his controls.
+    void setTimedOutCallBack(std::function<void()> callback) { m_timedOut = std::move(callback); }
+    void setTableID(std::uint16_t table) { m_wTableID = table; }
+    static stage::Color3 ringColor(float percent);
 
 private:
     static constexpr std::int32_t WarningSeconds = 5;
+    static constexpr std::int32_t MaxTimeOuts = 3;
+    static constexpr std::string_view TurnTick = "updatePlayTimer";
+    static constexpr float TurnTickInterval = 0.1f, MaxTick = 0.2f, RingFade = 0.3f, WarningBlink = 2.0f;
+    static constexpr int WarningBlinks = 4;
+
+    bool isOwnSeat() const;
+    void hideRing();
 
     void setPokerLocation(ShowLocation location);
     void setBankerLocation(ShowLocation location);
@@ -145,4 +165,6 @@ private:
     stage::ProgressTimer* m_pTurnRing = nullptr;
     bool m_bTurnActive = false;
     ClickCallback m_click;
+    std::function<void()> m_timedOut;
+    std::uint16_t m_wTableID = 0;
 };

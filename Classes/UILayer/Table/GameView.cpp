@@ -229,9 +229,17 @@ void CGameView::makeSeats()
         seat->initChairView(m_chairPoints[chair]);
         seat->setVisible(false);
         seat->addChairClickCallBack([this](CChairItem& clicked) { onClickuserChairHanlder(clicked); });
+        seat->setTimedOutCallBack([this] { endUserControl(); });
         m_pDisplay->addChild(seat, SeatZ);
         m_seats.push_back(seat);
     }
+}
+
+void CGameView::setTableID(std::uint16_t table)
+{
+    m_wTableID = table;
+    for (CChairItem* seat : m_seats)
+        seat->setTableID(table);
 }
 
 CChairItem* CGameView::getChairItem(std::int32_t chair) const
@@ -349,7 +357,10 @@ void CGameView::actGameStart()
     showWaiting(false);
     for (CChairItem* seat : m_seats)
         if (!seat->isEmptyChair())
+        {
+            seat->updateAutoAddScore();
             seat->updateChairState(ChairItemState::Restart);
+        }
     const std::int64_t cell = game()->get_lCellScore();
     if (CChairItem* small = getChairItem(game()->get_m_wDUser()))
         small->setSmallBlind(cell);
@@ -358,7 +369,7 @@ void CGameView::actGameStart()
     const ChairId first = game()->getCurrentChairId();
     if (CChairItem* seat = getChairItem(first))
     {
-        seat->beginChairCtrl(game()->getRemainTime());
+        seat->beginChairCtrl();
         setBtnVisible(isOwnChair(first) ? ControlMode::OwnTurn : ControlMode::OthersTurn);
     }
     setDFlag(game()->get_m_wDealer());
@@ -422,7 +433,7 @@ void CGameView::delaySetNextChairPlay()
     CChairItem* seat = getChairItem(next);
     if (!seat)
         return;
-    seat->beginChairCtrl(game()->getRemainTime());
+    seat->beginChairCtrl();
     if (!isOwnChair(next))
         return setBtnVisible(ControlMode::OthersTurn);
     setBtnVisible(ControlMode::OthersTurn);

@@ -39,7 +39,7 @@ public:
     stage::WidgetLayer* getDisplayerLayer() const { return m_pDisplay; }
     std::int32_t getMyChairID() const { return m_iMyChair; }
     std::uint16_t getTableID() const { return m_wTableID; }
-    void setTableID(std::uint16_t table) { m_wTableID = table; }
+    void setTableID(std::uint16_t table);
     CChairItem* getChairItem(std::int32_t chair) const;
     stage::Vec2 getPlayerCenterPoint(std::int32_t chair) const;
     ControlMode getControlMode() const { return m_mode; }
