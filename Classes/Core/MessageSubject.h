@@ -8,6 +8,7 @@
 
 #include <map>
 #include <span>
+#include <vector>
 
 class IMessageObserverBase
 {
@@ -30,6 +31,9 @@ public:
     void DelObserver(std::span<const CMD_Command> commands, IMessageObserverBase* observer);
 
     void OnMessage(CMD_Command command, Payload payload) { OnDispatchMessage(command, payload); }
+
+    /// The commands that have an observer now, in order.
+    std::vector<CMD_Command> observedCommands() const;
 
     static std::uint32_t GetType(std::uint16_t main, std::uint16_t sub) { return main * 10000u + sub; }
 
