@@ -34,6 +34,6 @@ std::vector<CMD_Command> CMessageSubject::observedCommands() const
     std::vector<CMD_Command> commands;
     for (const auto& [type, list] : m_observers)
         if (!list.empty())
-            commands.push_back({static_cast<std::uint16_t>(type / 10000), static_cast<std::uint16_t>(type % 10000)});
+            commands.push_back({static_cast<std::uint16_t>(type >> 16), static_cast<std::uint16_t>(type)});
     return commands;
 }
