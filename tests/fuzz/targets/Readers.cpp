@@ -1,9 +1,16 @@
-// The JSON and XML readers on any text: parsing ends, every value is reached by walking and read by every getter,
-// and lookups by any path stay inside what was parsed. Deep nesting must not exhaust the stack.
+// The JSON and XML readers on any text, as web answers and configuration files: parsing ends, every value is reached
+// by walking and read by every getter and by every record that web answers fill, and lookups by any path stay inside
+// what was parsed. Wrong kinds, huge numbers and deep nesting must not crash.
 #include "Core/VxJson.h"
 #include "Core/Xml/VxXml.h"
 #include "Core/Xml/XXmlAnalyser.h"
 #include "FuzzCheck.h"
+#include "Platform/ActivityList.h"
+#include "Platform/GuideData.h"
+#include "Platform/InnerBuyData.h"
+#include "Platform/PayItemList.h"
+#include "Platform/ServerListRequest.h"
+#include "Platform/UserInfoRequest.h"
 #include "QuietLog.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -33,6 +40,12 @@ void readJsonValue(const VxJson::Value& value, const char* name)
     (void)VxJson::uint64Attribute(value, name, 1);
 }
 
+template <class... Records>
+void fillRecords(const VxJson::Value& value)
+{
+    (stage::makeRef<Records>()->parse(value), ...);
+}
+
 void readJson(const std::string& text, const std::string& name)
 {
     VxJson json;
@@ -48,6 +61,10 @@ void readJson(const std::string& text, const std::string& name)
         const VxJson::Value& value = *open.back();
         open.pop_back();
         readJsonValue(value, name.c_str());
+        fillRecords<ActivityData, ActivityList, InnerBuyProps, InnerBuyData, IAPOrderData, PayGroup, PayGoodsDesp,
+                    PayGoods, PayItemList, PayGroupList, ServerListData, UserInfoProxy>(value);
+        stage::makeRef<PayItemList>()->parseGoodsLog(value);
+        PlazaAmount().parse(value);
         for (std::size_t i = 0; i < VxJson::arraySize(value); ++i)
             open.push_back(&VxJson::objectAt(value, i));
         if (value.IsObject())
@@ -69,6 +86,8 @@ void readXml(const std::string& text, const char* name)
         if (!element)
             continue;
         (void)VxXml::tagName(element);
+        stage::makeRef<GuideItem>()->parse(element);
+        stage::makeRef<GuideSubItem>()->parse(element);
         for (const VxXml::Attribute* attribute = VxXml::firstAttribute(element); attribute;
              attribute = VxXml::nextAttribute(attribute))
             (void)VxXml::attributeValue(attribute), (void)VxXml::attributeName(attribute);

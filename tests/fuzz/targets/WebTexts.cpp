@@ -72,7 +72,7 @@ void readsHeads(const std::string& head)
 {
     const VxHttpURLResponse response(head);
     for (const auto& [name, value] : response.getAllHeaderFields())
-        fuzz::check(response.valueForHeader(name) == value, "a field that cannot be found by its name");
+        fuzz::check(response.valueForHeader(name) == value.c_str(), "a field that cannot be found by its name");
     (void)coder::getFileExt(head);
     (void)coder::getFileName(head);
     (void)coder::getMimeType(head);
