@@ -55,6 +55,16 @@ function(_tavo_setting_key file json name size result)
     set(${result} "\"${value}\"" PARENT_SCOPE)
 endfunction()
 
+# A web address: http or https, printable, written out as a C++ string literal.
+function(_tavo_setting_address file json name result)
+    _tavo_setting_get("${file}" "${json}" value web ${name})
+    if(NOT value MATCHES "^https?://[!#-~]+$")
+        _tavo_setting_fail("${file}" "web.${name} must be an http or https address, not '${value}'")
+    endif()
+    string(REPLACE "\\" "\\\\" value "${value}")
+    set(${result} "\"${value}\"" PARENT_SCOPE)
+endfunction()
+
 function(tavo_write_settings file header)
     if(NOT EXISTS "${file}")
         _tavo_setting_fail("${file}" "there is no such file")
@@ -78,6 +88,8 @@ function(tavo_write_settings file header)
         string(TOUPPER ${name}_KEY variable)
         _tavo_setting_key("${file}" "${json}" ${name} ${size} ${variable})
     endforeach()
+
+    _tavo_setting_address("${file}" "${json}" profile_pictures PROFILE_PICTURES)
 
     get_filename_component(SETTINGS_FILE "${file}" NAME)
     configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Settings.h.in" "${header}" @ONLY)

@@ -1,5 +1,7 @@
 #include "GameWindow.h"
 
+#include "HostServices.h"
+
 #include "stage/Clock.h"
 #include "stage/Director.h"
 #include "stage/Log.h"
@@ -8,27 +10,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace
 {
 
-using namespace std::chrono_literals;
-
-// How long the process may take to end once asked.
-constexpr auto LastBreath = 900ms;
 // How often a stopped game looks for events.
 constexpr double IdlePoll = 0.1;
-
-/// Whatever still runs once the process is asked to end, such as a web request, gets a moment and is then cut off.
-int leave(int status)
-{
-    std::thread([status] {
-        std::this_thread::sleep_for(LastBreath);
-        std::_Exit(status);
-    }).detach();
-    return status;
-}
 
 class Events final : public stage::ScreenListener
 {
@@ -62,11 +49,11 @@ int GameWindow::run(stage::Application& application, const stage::LaunchOptions&
     if (!screen)
     {
         std::fprintf(stderr, "tavopoker: cannot open a window, there is no display (%s)\n", fault.c_str());
-        return leave(EXIT_FAILURE);
+        return HostServices::leave(EXIT_FAILURE);
     }
     stage::Director& director = stage::Director::instance();
     if (!application.didFinishLaunching(options))
-        return leave(EXIT_FAILURE);
+        return HostServices::leave(EXIT_FAILURE);
 
     Events events(application);
     while (!events.quitting)
@@ -83,5 +70,5 @@ int GameWindow::run(stage::Application& application, const stage::LaunchOptions&
     }
 
     director.end();
-    return leave(EXIT_SUCCESS);
+    return HostServices::leave(EXIT_SUCCESS);
 }

@@ -6,6 +6,8 @@
 
 #include <json/value.h>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>

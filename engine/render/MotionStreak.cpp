@@ -46,7 +46,9 @@ void MotionStreak::update(float dt)
         m_points.pop_front();
     if (m_points.empty() || (position() - m_points.back().at).length() >= m_minSegment)
         m_points.push_back({position(), 0});
-    changed();
+    // A trail of two or more points fades as it ages; a lone head draws nothing.
+    if (m_points.size() > 1)
+        changed();
 }
 
 void MotionStreak::draw(Renderer& renderer, const Transform& world, float opacity)

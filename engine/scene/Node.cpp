@@ -26,6 +26,10 @@ Node::Node() = default;
 
 Node::~Node()
 {
+    // A node that left its parent from inside its own entering may still count as running; the director must forget
+    // it all the same.
+    if (m_running)
+        Director::instance().nodeLeft(this);
     for (const auto& child : m_children)
         child->m_parent = nullptr;
 }
@@ -244,7 +248,6 @@ Action* Node::runAction(Ref<Action> action)
         return nullptr;
     action->start(this);
     m_actions.push_back(action);
-    changed();
     return action;
 }
 
@@ -287,8 +290,8 @@ void Node::tick(float dt)
     for (const auto actions = m_actions; const auto& action : actions)
         if (!action->isDone())
             action->advance(dt);
+    // What the actions change asks for a redraw by itself; a delay alone draws nothing.
     std::erase_if(m_actions, [](const auto& each) { return each->isDone(); });
-    changed();
 }
 
 bool Node::isBusy() const

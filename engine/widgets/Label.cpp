@@ -7,6 +7,8 @@ namespace stage
 namespace
 {
 
+constexpr std::size_t BytesPerPixel = sizeof(std::uint32_t);
+
 TextProvider& provider()
 {
     static TextProvider function;
@@ -122,9 +124,9 @@ void Label::draw(Renderer& renderer, const Transform& world, float opacity)
         if (m_picture && m_picture->pixelWidth > 0 && m_picture->pixelHeight > 0)
         {
             const auto& pixels = m_picture->pixels;
-            const std::span bytes(reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size() * 4);
+            const std::span bytes(reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size() * BytesPerPixel);
             m_texture = Texture::fromPixels(m_picture->pixelWidth, m_picture->pixelHeight, bytes,
-                                            m_picture->pixelWidth * 4, PixelFormat::BgraPremultiplied);
+                                            m_picture->pixelWidth * BytesPerPixel, PixelFormat::BgraPremultiplied);
         }
     }
     if (!m_texture)

@@ -99,12 +99,28 @@ void ScrollView::touchMoved(Vec2 world)
     const Vec2 moved = world - m_last;
     m_last = world;
     m_dragged = m_dragged || std::abs(along(world - m_start)) > DragThreshold;
-    const float before = m_scrolled;
     // Content follows the finger: up shows what lies below, left what lies to the right.
-    scrollTo(m_scrolled + (m_horizontal ? -moved.x : moved.y));
+    scrollBy(m_horizontal ? -moved.x : moved.y);
+}
+
+bool ScrollView::onWheel(Vec2, Vec2 delta)
+{
+    if (!takesTouches())
+        return false;
+    // Turned away from the player, the wheel shows what lies above; turned right, what lies to the right.
+    return scrollBy(m_horizontal ? (delta.x != 0 ? delta.x : -delta.y) : -delta.y);
+}
+
+bool ScrollView::scrollBy(float distance)
+{
+    const float before = m_scrolled;
+    scrollTo(m_scrolled + distance);
+    if (m_scrolled == before)
+        return false;
     const Ref<Widget> keep(this);
-    if (m_scrolled != before && m_scrollListener)
+    if (m_scrollListener)
         m_scrollListener(*this);
+    return true;
 }
 
 void ListView::setGap(float gap)

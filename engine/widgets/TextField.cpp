@@ -10,6 +10,8 @@ namespace
 constexpr std::string_view Blink = "caret";
 constexpr float BlinkSeconds = 0.5f;
 constexpr float CaretWidth = 2;
+// Of the font size.
+constexpr float CaretHeight = 1.2f;
 
 /// Characters, not bytes: a byte that continues a UTF-8 sequence does not start one.
 bool startsCharacter(char byte)
@@ -106,7 +108,7 @@ void TextField::draw(Renderer& renderer, const Transform& world, float opacity)
     const float x = std::min(typed, box.width) + (style.align == text::Align::Center  ? room / 2
                                                   : style.align == text::Align::Right ? room
                                                                                       : 0);
-    const float height = std::min(style.size * 1.2f, box.height);
+    const float height = std::min(style.size * CaretHeight, box.height);
     renderer.fillRect(world, {{x, (box.height - height) / 2}, {CaretWidth, height}},
                       Color4(style.color.r, style.color.g, style.color.b, static_cast<std::uint8_t>(opacity * 255)));
 }

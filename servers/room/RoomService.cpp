@@ -10,7 +10,6 @@ namespace
 {
 
 constexpr std::uint16_t kChairsLeftFree = 1;
-constexpr std::int64_t kComputerChips = 1'000'000'000;
 constexpr std::array kComputerNames{"Ana",  "Bruno", "Chloe", "Dmitri", "Elif", "Farid", "Greta", "Hiro",
                                     "Ines", "Jonas", "Keiko", "Luca",   "Mara", "Nils",  "Olga",  "Paulo"};
 // Computer players think for a moment, as people do.
@@ -220,12 +219,11 @@ void RoomService::sitDown(Member& member, const SitDownRequest& request)
         m_outbox.send(member.link, MDM_GR_USER, SUB_GR_SIT_FAILED, CMD_GR_ErrorCode{code});
     };
     const bool chooseForMe = request.wTableID == 0 && request.wChairID == 0;
-    if (member.table != INVALID_TABLE && member.status != UserStatus::LookingOn)
+    const bool seated = member.table != INVALID_TABLE && member.status != UserStatus::LookingOn;
+    if (seated)
     {
-        // Already seated: asking to be seated anywhere keeps the seat, and the client hears of it again.
-        if (chooseForMe)
-            return sendSeatTo(member.link, member);
-        if (m_tables[member.table].hand && m_tables[member.table].dealt[member.chair] == member.userId)
+        const Table& table = m_tables[member.table];
+        if (table.hand && table.dealt[member.chair] == member.userId && table.hand->inHand(member.chair))
             return fail(kInHand);
     }
     if (m_accounts.byUser(member.userId)->chips < m_config.minEnter)
@@ -233,7 +231,8 @@ void RoomService::sitDown(Member& member, const SitDownRequest& request)
 
     std::optional<std::pair<std::uint16_t, ChairId>> place;
     if (chooseForMe)
-        place = chooseSeat();
+        // Anywhere, from a seat, means another table.
+        place = chooseSeat(seated ? member.table : INVALID_TABLE);
     else if (request.wTableID >= m_tables.size() || request.wChairID >= kChairCount)
         return fail(kNoSuchSeat);
     else if (m_tables[request.wTableID].chairs[request.wChairID] != 0)
@@ -248,13 +247,15 @@ void RoomService::sitDown(Member& member, const SitDownRequest& request)
     fillWithComputers(place->first);
 }
 
-std::optional<std::pair<std::uint16_t, ChairId>> RoomService::chooseSeat() const
+std::optional<std::pair<std::uint16_t, ChairId>> RoomService::chooseSeat(std::uint16_t avoid) const
 {
     // A table where people sit comes first, so that two players who enter together share it.
     std::optional<std::uint16_t> empty;
     for (std::uint16_t id = 0; id < m_tables.size(); ++id)
     {
         const Table& table = m_tables[id];
+        if (id == avoid)
+            continue;
         const auto free = std::ranges::find(table.chairs, 0u);
         if (free == table.chairs.end())
             continue;
@@ -533,7 +534,7 @@ void RoomService::fillWithComputers(std::uint16_t tableId)
         if (m_idleComputers.empty())
         {
             const std::string name = kComputerNames[m_random() % kComputerNames.size()];
-            m_idleComputers.push_back(m_accounts.addComputer(name, kComputerChips).userId);
+            m_idleComputers.push_back(m_accounts.addComputer(name, RoomService::kComputerChips).userId);
         }
         const std::uint32_t userId = m_idleComputers.back();
         m_idleComputers.pop_back();

@@ -29,6 +29,8 @@ public:
     static constexpr std::uint16_t kNoSuchSeat = 5;
     static constexpr std::uint16_t kInHand = 6;
 
+    /// What a computer player has in all, enough to buy in again forever.
+    static constexpr std::int64_t kComputerChips = 1'000'000'000;
     /// A dropped player's seat waits this long.
     static constexpr Millis kSeatKept{180'000};
     /// From a hand's end to the next hand's start; the client says ready 5 seconds after the end.
@@ -94,7 +96,7 @@ private:
     CMD_GR_UserData userData(const Member& member) const;
 
     void sitDown(Member& member, const SitDownRequest& request);
-    std::optional<std::pair<std::uint16_t, ChairId>> chooseSeat() const;
+    std::optional<std::pair<std::uint16_t, ChairId>> chooseSeat(std::uint16_t avoid) const;
     void seat(Member& member, std::uint16_t table, ChairId chair);
     void standUp(Member& member, UserStatus status);
     void lookOn(Member& member, std::uint16_t table, ChairId chair);

@@ -58,6 +58,9 @@ if(escaped EQUAL -1)
     set(failures "${failures}\nquoted_key: not escaped as a C++ literal")
 endif()
 
+changed(fileAddress web profile_pictures "\"file:///etc/hostname\"")
+run_case(file_address "${fileAddress}" "web.profile_pictures must be an http or https address")
+
 run_case(not_json "[1, 2" "not a JSON object")
 
 if(failures)

@@ -1,5 +1,6 @@
 #include "EngineTest.h"
 
+#include "stage/Keyboard.h"
 #include "stage/Layer.h"
 #include "stage/Menu.h"
 
@@ -96,7 +97,7 @@ TEST_F(Driving, AnswersEveryLineAndRefusesWhatItDoesNotKnow)
     ok->setVisible(false);
     EXPECT_EQ(harness.execute("until btn_ok 0.1"), "error no btn_ok showing");
 
-    const auto file = (assets / "screen.png").string();
+    const auto file = (assets / "the screen.png").string();
     EXPECT_EQ(harness.execute("shot " + file), "ok");
     EXPECT_TRUE(std::filesystem::exists(file));
 }
@@ -126,6 +127,36 @@ TEST_F(Driving, LetsOutsideWorkSettleBeforeEachFrame)
     harness.run(0.1);
     EXPECT_EQ(settled, 3);
     Scheduler::main().unscheduleAll();
+}
+
+TEST_F(Driving, TypesTheRestOfTheLineIntoTheFieldThatHasTheKeyboard)
+{
+    struct Field : TextReceiver
+    {
+        void insertText(std::string_view more) override { text += more; }
+        std::string text;
+    } field;
+    EXPECT_EQ(harness.execute("type nobody hears"), "ok");
+    Keyboard::instance().setFocus(&field);
+    EXPECT_EQ(harness.execute("type Hello,  world"), "ok");
+    EXPECT_EQ(field.text, "Hello,  world");
+    Keyboard::instance().setFocus(nullptr);
+}
+
+TEST_F(Driving, AnswersEachLineUntilQuit)
+{
+    std::istringstream input("run 0.1\r\ntap btn_ok\nwidgets\nquit\ntap btn_ok\n");
+    std::ostringstream output;
+    harness.serve(input, output);
+    std::istringstream answers(output.str());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(answers, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "ok");
+    EXPECT_EQ(lines[1], "ok");
+    EXPECT_EQ(lines[2].substr(0, 4), "ok [");
+    EXPECT_EQ(taps, "ok ") << "nothing after quit is done";
 }
 
 }

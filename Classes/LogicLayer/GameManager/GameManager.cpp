@@ -209,6 +209,8 @@ bool CGameManager::OnSubGameStart(Payload payload)
 
     m_iSeqCenterCard = 0;
     m_bEndFlag = false;
+    // The last hand's board would otherwise show through until this hand's cards replace it.
+    m_cbCenterCardData.fill(0);
     m_wDealer = start->wDealerUser;
     m_wDUser = start->wSmallBlindUser;
     m_wMaxChipInUser = start->wBigBlindUser;

@@ -7,6 +7,7 @@
 #include "stage/Object.h"
 #include "stage/Scheduler.h"
 
+#include <any>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ public:
     int tag() const { return m_tag; }
     void setName(std::string_view name) { m_name = name; }
     const std::string& name() const { return m_name; }
+    /// Whatever the game wants to keep with the node, such as the record that a store cell sells.
+    void setUserData(std::any data) { m_userData = std::move(data); }
+    const std::any& userData() const { return m_userData; }
 
     // Look. Opacity passes down to the children; colour does not.
     virtual void setColor(Color3 color);
@@ -164,6 +168,7 @@ private:
 
     int m_tag = NoTag;
     std::string m_name;
+    std::any m_userData;
     Color3 m_color;
     std::uint8_t m_opacity = 255;
     bool m_visible = true;

@@ -43,12 +43,15 @@ public:
     void touchMoved(Vec2 world) override;
     /// A touch that scrolled the view is no click.
     void touchEnded(Vec2 world) override;
+    bool onWheel(Vec2 pointer, Vec2 delta) override;
 
 protected:
     /// How far the view can scroll.
     float range() const;
     /// Scrolls this far from the start, within the range.
     void scrollTo(float scrolled);
+    /// Scrolls on by that much and tells the listener; false when the view was at its end already.
+    bool scrollBy(float distance);
     float along(Vec2 v) const { return m_horizontal ? v.x : v.y; }
     /// The touch under way has scrolled the view.
     bool dragged() const { return m_dragged; }

@@ -21,8 +21,11 @@ struct TestWebServer
 
     TestWebServer() : port(bindQuickServer(server))
     {
-        // Bound and listening already: connections wait in the backlog until the thread accepts them.
+        // Bound and listening already: connections wait in the backlog until the thread accepts them. The server
+        // must be running before it can be stopped, or a stop that comes first is lost.
         thread = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
     }
     ~TestWebServer() { stop(); }
 
@@ -31,9 +34,6 @@ struct TestWebServer
     {
         if (!thread.joinable())
             return;
-        // A stop that comes before the thread has begun to listen is lost, and the thread would then listen for ever.
-        while (!server.is_running())
-            std::this_thread::yield();
         server.stop();
         thread.join();
     }

@@ -54,4 +54,24 @@ TEST_F(Sprites, TakeTheirSizeInUnitsFromThePictureListAndStretchByNineSlices)
     EXPECT_EQ(pixelAt(shot, {97, 150}), Color4(0, 0, 0));
 }
 
+TEST_F(Sprites, TakeTheirAncestorsOpacityButNotTheirColour)
+{
+    writePicture("white.png", 20, 20, {255, 255, 255});
+    Node* parent = create<Node>();
+    parent->setOpacity(128);
+    parent->setColor({255, 0, 0});
+    Sprite* tinted = create<Sprite>("white.png");
+    tinted->setColor({0, 0, 255});
+    tinted->setPosition({50, 50});
+    Sprite* plain = create<Sprite>("white.png");
+    plain->setPosition({100, 50});
+    parent->addChild(tinted);
+    parent->addChild(plain);
+    scene->addChild(parent);
+
+    const Image shot = harness.shot();
+    EXPECT_EQ(pixelAt(shot, {50, 50}), Color4(0, 0, 128));
+    EXPECT_EQ(pixelAt(shot, {100, 50}), Color4(128, 128, 128));
+}
+
 }

@@ -1,5 +1,6 @@
 #include "EngineTest.h"
 
+#include "stage/Action.h"
 #include "stage/Keyboard.h"
 #include "stage/Layer.h"
 #include "stage/NotificationCenter.h"
@@ -81,6 +82,9 @@ TEST_F(Directing, DrawsAgainOnlyAfterAChange)
     node->setPosition({1, 1});
     EXPECT_TRUE(Director::instance().needsRedraw());
     harness.shot();
+    node->runAction(sequence({delay(1), call([] {})}));
+    harness.run(0.5);
+    EXPECT_FALSE(Director::instance().needsRedraw()) << "waiting draws nothing";
     Node* outside = create<Node>();
     outside->setPosition({5, 5});
     EXPECT_FALSE(Director::instance().needsRedraw()) << "a node that is not on the screen changes nothing there";

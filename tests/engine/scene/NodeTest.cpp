@@ -53,6 +53,23 @@ TEST_F(Nodes, KeepTheOrderOfAdditionAmongEqualZOrders)
     EXPECT_EQ(static_cast<Probe&>(*scene->children().back()).name, 'd');
 }
 
+TEST_F(Nodes, KeepWhatTheGameGivesThemAndFindTheirChildrenByTagAndName)
+{
+    Node* cell = create<Node>();
+    Node* button = create<Node>();
+    button->setName("button");
+    cell->addChild(button, 0, 3007);
+    scene->addChild(cell);
+    int goods = 7;
+    button->setUserData(&goods);
+    EXPECT_EQ(*std::any_cast<int*>(scene->findByName("button")->userData()), 7);
+    EXPECT_EQ(cell->childByTag(3007), button);
+    button->setUserData({});
+    EXPECT_FALSE(button->userData().has_value());
+    cell->removeChildByTag(3007);
+    EXPECT_EQ(scene->findByName("button"), nullptr);
+}
+
 TEST_F(Nodes, ConvertBetweenTheirSpaceAndTheWorldThroughScaleRotationAndAnchors)
 {
     Node* parent = create<Node>();
@@ -138,6 +155,22 @@ TEST_F(Nodes, MayRemoveThemselvesOrOthersFromInsideAnyCallback)
     harness.run(0.2);
     EXPECT_TRUE(scene->children().empty());
     EXPECT_EQ(calls, "+a+b+c-a-b-c");
+
+    // A node that takes itself out before it has fully entered is gone at the end of the frame, and nothing steps it
+    // after that.
+    struct Brief : Node
+    {
+        void onEnter() override
+        {
+            removeFromParent();
+            Node::onEnter();
+        }
+    };
+    Brief* brief = create<Brief>();
+    brief->scheduler().schedule("tick", {}, [](float) {});
+    scene->addChild(brief);
+    harness.run(0.2);
+    EXPECT_TRUE(scene->children().empty());
 }
 
 TEST_F(Nodes, AskOnceWhileAOneShotIsPendingAndItRunsOnce)

@@ -2,7 +2,10 @@
 
 #include "stage/Button.h"
 #include "stage/CheckBox.h"
+#include "stage/Director.h"
 #include "stage/Keyboard.h"
+#include "stage/Layer.h"
+#include "stage/Menu.h"
 #include "stage/ScrollView.h"
 #include "stage/Slider.h"
 #include "stage/TextField.h"
@@ -161,6 +164,16 @@ TEST_F(WidgetTouches, AScrollViewScrollsByDragsAndTakesTheTouchFromAButtonInIt)
     EXPECT_FLOAT_EQ(view->scrolledPercent(), 100);
     view->scrollToTop();
     EXPECT_EQ(inside->screenBox().centre(), (stage::Vec2{250, 250}));
+
+    // The wheel turned towards the player shows what lies below.
+    int told = 0;
+    view->setScrollListener([&](stage::ScrollView&) { ++told; });
+    stage::Director::instance().deliverWheel({250, 200}, {0, -40});
+    EXPECT_FLOAT_EQ(view->scrolledPercent(), 10);
+    stage::Director::instance().deliverWheel({250, 200}, {0, 400});
+    EXPECT_FLOAT_EQ(view->scrolledPercent(), 0);
+    stage::Director::instance().deliverWheel({250, 200}, {0, 40});
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(WidgetTouches, AListViewStacksItsItemsFromTheTopAndSelectsTheOneTapped)
@@ -197,6 +210,23 @@ TEST_F(WidgetTouches, AListViewStacksItsItemsFromTheTopAndSelectsTheOneTapped)
     EXPECT_EQ(list->item(1)->screenBox().origin, (stage::Vec2{410, 170}));
     harness.drag({390, 200}, {290, 200});
     EXPECT_EQ(list->item(1)->screenBox().origin, (stage::Vec2{310, 170}));
+}
+
+TEST_F(WidgetTouches, AListViewSelectsTheItemOfAButtonTappedInIt)
+{
+    stage::Widget* root = show(R"({ "size": [1136, 640], "children": [
+        { "kind": "listView", "name": "list", "at": [100, 100], "size": [300, 200], "children": [
+            { "style": "pill", "name": "row_{n}", "size": [300, 60], "repeat": { "count": 3 }, "children": [
+                { "style": "blueButton", "name": "give_{n}", "at": [240, 30], "size": [100, 48] } ] } ] } ] })");
+    auto* list = root->find<stage::ListView>("list");
+    ASSERT_TRUE(list);
+    std::vector<int> told;
+    list->setSelectListener([&](stage::ListView&, int index) { told.push_back(index); });
+    const std::string& given = record(root->find("give_2"));
+
+    ASSERT_TRUE(harness.tap("give_2"));
+    EXPECT_EQ(given, "BE!");
+    EXPECT_THAT(told, ElementsAre(1));
 }
 
 TEST_F(WidgetTouches, APageViewTurnsOnALongDragAndSettlesBackOnAShortOne)
@@ -309,6 +339,38 @@ TEST_F(WidgetTouches, EveryWidgetOfTheFixtureAnswersTouches)
     const std::string& refused = record(root->find("off"));
     ASSERT_TRUE(harness.tap("off"));
     EXPECT_EQ(refused, "");
+}
+
+}
+
+namespace
+{
+
+TEST_F(WidgetTouches, ATapThatNoWidgetTakesGoesOnToTheTapCatcherBelow)
+{
+    int caught = 0;
+    auto* catcher = stage::create<stage::Menu>();
+    catcher->addChild(stage::create<stage::MenuItem>(stage::create<stage::ColorLayer>(stage::Color4(0, 0, 0, 0)),
+                                                     [&](stage::MenuItem&) { ++caught; }));
+    catcher->setMaskEnabled(true);
+    catcher->setMaskOrigin({100, 100});
+    catcher->setMaskSize({400, 300});
+    // The widgets enter the scene after the catcher, so they are asked first.
+    scene->addChild(catcher, 1000);
+    layer->removeFromParent();
+    scene->addChild(layer, 2000);
+    stage::Widget* root = show(R"({ "size": [1136, 640], "children": [
+        { "style": "dialogPanel", "name": "dialog", "at": [100, 100], "size": [400, 300], "children": [
+            { "style": "goldButton", "name": "ok", "at": [200, 60], "size": [160, 56], "text": "OK" } ] } ] })");
+    const std::string& clicked = record(root->find("ok"));
+
+    ASSERT_TRUE(harness.tap("ok"));
+    EXPECT_EQ(clicked, "BE!");
+    EXPECT_EQ(caught, 0);
+    harness.tap({300, 300});
+    EXPECT_EQ(caught, 0);
+    harness.tap({800, 300});
+    EXPECT_EQ(caught, 1);
 }
 
 }

@@ -34,6 +34,8 @@ struct Hand : GameTable
 
 TEST_F(Hand, AStartPostsTheBlindsAndDealsTheOwnCardsFaceUpAndTheOthersFaceDown)
 {
+    feed(MDM_GF_GAME, SUB_S_SEND_CARD, CMD_S_SendCard{SEND_KIND_FIVE, 1, 5, {1, 2, 3, 4, 5}});
+    events.take();
     start();
     EXPECT_THAT(events.take(), ElementsAre("start", "card 0 1 0", "card 1 1 0", "card 2 1 0", "card 3 1 49",
                                            "card 0 1 0", "card 1 1 0", "card 2 1 0", "card 3 1 45", "pot 0"));
@@ -45,6 +47,7 @@ TEST_F(Hand, AStartPostsTheBlindsAndDealsTheOwnCardsFaceUpAndTheOthersFaceDown)
     EXPECT_EQ(game->get_m_cbPlayStatus(5), 0) << "nobody sits there";
     EXPECT_EQ(game->getLeafScore(2), 1900);
     EXPECT_EQ(game->getChairUserCurrentScore(2), 2000);
+    EXPECT_EQ(game->getGameCenterCard(4), 0) << "the last hand's board is gone";
 }
 
 TEST_F(Hand, ActionsAreToldAsChecksCallsRaisesAndAllIns)

@@ -88,15 +88,21 @@ struct PracticeTable : GameTable, IMessageObserverBase, testing::WithParamInterf
         clock.advance(Step);
         now += Step;
         TimerMgr::instance()->processTimer();
-        while (server->readable(0))
-        {
-            const loopback::Packet packet = server->receive();
-            service.onMessage(PlayerLink, packet.command, Payload(packet.payload));
-        }
+        deliverToServer(0);
         service.onTime(now);
         while (readableAtClient())
             CSocketManager::instance()->onRecvData();
         decide();
+    }
+
+    /// Hands the server what the client sent, waiting that long for bytes on their way.
+    void deliverToServer(int milliseconds)
+    {
+        while (server->readable(milliseconds))
+        {
+            const loopback::Packet packet = server->receive();
+            service.onMessage(PlayerLink, packet.command, Payload(packet.payload));
+        }
     }
 
     bool readableAtClient() const
@@ -105,6 +111,15 @@ struct PracticeTable : GameTable, IMessageObserverBase, testing::WithParamInterf
             TCPSocketManager::getSingleton().GetSocket(CSocketManager::instance()->getCurrentTag());
         pollfd waiting{socket ? socket->GetSocket() : -1, POLLIN, 0};
         return ::poll(&waiting, 1, 0) == 1;
+    }
+
+    /// Reads what has come, waiting a little for bytes on their way.
+    void drainClient()
+    {
+        const TCPSocket* socket =
+            TCPSocketManager::getSingleton().GetSocket(CSocketManager::instance()->getCurrentTag());
+        for (pollfd waiting{socket ? socket->GetSocket() : -1, POLLIN, 0}; ::poll(&waiting, 1, 20) == 1;)
+            CSocketManager::instance()->onRecvData();
     }
 
     void playUntil(std::function<bool()> done, Millis limit)
@@ -141,6 +156,16 @@ struct PracticeTable : GameTable, IMessageObserverBase, testing::WithParamInterf
             SitDownRequest anywhere{};
             anywhere.cbPassLen = 1;
             return CSocketManager::instance()->sendData(MDM_GR_USER, SUB_GR_SIT_DOWN, Payload::of(anywhere).first(6));
+        }
+        if (command == CMD_Command{MDM_GF_GAME, SUB_S_ADD_SCORE})
+        {
+            // Heard after the game manager: the server's figure for what a player in the hand has left agrees with
+            // the one that the table keeps from the bets. A fold takes the folder's bets off the table's books.
+            const auto turn = payload.exactly<CMD_S_AddScore>();
+            const ChairId acting = turn ? turn->wAddScoreUser : INVALID_CHAIR;
+            if (turn && game->get_m_cbPlayStatus(acting) != 0)
+                EXPECT_EQ(game->getLeafScore(acting), turn->lCurrentScore) << "chair " << acting;
+            return turn.has_value();
         }
         if (command == CMD_Command{MDM_GR_USER, SUB_GR_ENTER_GAME})
         {
@@ -197,7 +222,7 @@ struct PracticeTable : GameTable, IMessageObserverBase, testing::WithParamInterf
         void actGameStart() override
         {
             ++starts;
-            ++turns;
+            turnsAtStart = ++turns;
         }
         void actGameEnd() override
         {
@@ -210,30 +235,30 @@ struct PracticeTable : GameTable, IMessageObserverBase, testing::WithParamInterf
                 paid += chips;
             EXPECT_EQ(static_cast<std::int64_t>(paid), game->getCenterScore()) << "hand " << ends;
         }
-        void actUserAddScore(ChairId chair, std::int64_t) override { acted(chair); }
-        void actUserFollowScore(ChairId chair, std::int64_t) override { acted(chair); }
-        void actUserPass(ChairId chair) override { acted(chair); }
-        void actUserShowHand(ChairId chair, std::int64_t) override
+        void actUserAddScore(ChairId, std::int64_t) override { ++turns; }
+        void actUserFollowScore(ChairId, std::int64_t) override { ++turns; }
+        void actUserPass(ChairId) override { ++turns; }
+        void actUserShowHand(ChairId, std::int64_t) override
         {
             ++allIns;
-            acted(chair);
+            ++turns;
         }
         void actUserGiveUp(ChairId) override { ++turns; }
         void setNextChairPlay() override { ++turns; }
-        void actUserNextRound() override { ++turns; }
-
-        /// The server's figure for what the player has left agrees with the one kept from the bets.
-        void acted(ChairId chair)
+        void setDFlag(ChairId) override
         {
-            ++turns;
-            const CGameManager* game = CGameManager::instance();
-            EXPECT_EQ(game->getLeafScore(chair), game->getCurrentUserScore()) << "chair " << chair;
+            if (onScene)
+                onScene();
         }
 
-        int starts = 0, ends = 0, allIns = 0, turns = 0;
+        std::function<void()> onScene;
+        void actUserNextRound() override { ++turns; }
+
+        int starts = 0, ends = 0, allIns = 0, turns = 0, turnsAtStart = 0;
     };
 
-    static constexpr std::array<CMD_Command, 4> RoomCommands{{{MDM_GR_LOGON, SUB_GR_LOGON_FINISH},
+    static constexpr std::array<CMD_Command, 5> RoomCommands{{{MDM_GF_GAME, SUB_S_ADD_SCORE},
+                                                              {MDM_GR_LOGON, SUB_GR_LOGON_FINISH},
                                                               {MDM_GR_USER, SUB_GR_ENTER_GAME},
                                                               {MDM_GR_USER, SUB_GR_USER_SCORE},
                                                               {MDM_GR_USER, SUB_GR_USER_STATUS}}};
@@ -261,6 +286,75 @@ TEST_P(PracticeTable, ASeatedPlayerPlaysHandsToTheEndAndEveryPotIsPaidOutWhole)
     EXPECT_FALSE(outbox.closed) << "the server dropped the player for a bad command";
     if (room.allIn)
         EXPECT_GT(hand.allIns, 0);
+}
+
+/// What the table knows of a running hand.
+struct HandView
+{
+    explicit HandView(const CGameManager& game)
+        : pot(game.getCenterScore()), toAct(game.getCurrentChairId()), dealer(game.get_m_wDealer())
+    {
+        for (ChairId chair = 0; chair < MAX_CHAIR; ++chair)
+        {
+            roundBets[chair] = game.getTableScore(chair);
+            inHand[chair] = game.get_m_cbPlayStatus(chair);
+            // A fold takes the folder's bets off the table's books; the server keeps them in the snapshot.
+            handBets[chair] = inHand[chair] ? game.getTotalScore(chair) : 0;
+        }
+        for (std::size_t card = 0; card < CENTER_CARD_COUNT; ++card)
+            board[card] = game.getGameCenterCard(card);
+        for (std::size_t card = 0; card < HAND_CARD_COUNT; ++card)
+            own[card] = game.getHandCardData(game.getMeChairID(), card);
+    }
+    bool operator==(const HandView&) const = default;
+
+    std::int64_t pot;
+    ChairId toAct, dealer;
+    std::array<std::int64_t, MAX_CHAIR> roundBets{}, handBets{};
+    std::array<std::uint8_t, MAX_CHAIR> inHand{};
+    std::array<std::uint8_t, CENTER_CARD_COUNT> board{};
+    std::array<std::uint8_t, HAND_CARD_COUNT> own{};
+};
+
+void PrintTo(const HandView& view, std::ostream* out)
+{
+    *out << "pot " << view.pot << ", to act " << view.toAct << ", dealer " << view.dealer << ", bets";
+    for (ChairId chair = 0; chair < MAX_CHAIR; ++chair)
+        *out << " " << view.roundBets[chair] << "/" << view.handBets[chair] << (view.inHand[chair] ? "" : "x");
+    *out << ", board";
+    for (const int card : view.board)
+        *out << " " << card;
+    *out << ", own " << int{view.own[0]} << " " << int{view.own[1]};
+}
+
+TEST_P(PracticeTable, AHandShownFromASnapshotInItsMiddleAgreesWithTheHandAsPlayed)
+{
+    logOn();
+    std::optional<HandView> before;
+    int snapshots = 0, askedInHand = -1;
+    hand.onScene = [&] {
+        ++snapshots;
+        ASSERT_TRUE(before);
+        EXPECT_EQ(HandView(*game), *before) << "hand " << hand.starts;
+    };
+    playUntil(
+        [&] {
+            if (game->getGameStatus() == GAME_STATUS_PLAYING && hand.turns - hand.turnsAtStart >= 3 &&
+                askedInHand != hand.starts)
+            {
+                askedInHand = hand.starts;
+                // Both ends catch up first, the player's own last action included.
+                deliverToServer(20);
+                drainClient();
+                before.emplace(*game);
+                // The table is sent whole again, as to a player who comes back to it.
+                EXPECT_TRUE(game->onRequestOption());
+                deliverToServer(20);
+            }
+            return snapshots >= 6;
+        },
+        20min);
+    EXPECT_GE(snapshots, 6);
 }
 
 // A hold'em room, and the all-in hall, where every bet the player makes goes all in.

@@ -1,0 +1,60 @@
+#include "ModuleLayer/DialogModule/DialogModule.h"
+
+#include "ModuleLayer/UIModule/UIModule.h"
+
+#include <stage/Layer.h>
+
+stage::Weak<CViewBase>& CDialogModule::slot(Dialog dialog)
+{
+    switch (dialog)
+    {
+    case Dialog::Task: return m_pTaskView;
+    case Dialog::Ranking: return m_pRankingView;
+    case Dialog::Activity: return m_pActivityView;
+    case Dialog::MiniGame: return m_pMiniGameView;
+    case Dialog::DailylogReward: return m_pDailylogReward;
+    case Dialog::NewerGuide: return m_pNewerGuide;
+    case Dialog::GuideSelect: return m_pGuideSelect;
+    case Dialog::NewerGuideNet: return m_pNewerGuideNet;
+    case Dialog::Mail: break;
+    }
+    return m_pMailView;
+}
+
+bool CDialogModule::open(Dialog dialog, CViewBase* view)
+{
+    stage::Layer* layer = getRoot();
+    if (!view || !layer || isOpen(dialog))
+        return false;
+    slot(dialog) = view;
+    layer->addChild(view);
+    return true;
+}
+
+void CDialogModule::close(Dialog dialog)
+{
+    if (CViewBase* view = get(dialog))
+        view->removeFromParent(true);
+    slot(dialog) = nullptr;
+}
+
+CViewBase* CDialogModule::get(Dialog dialog) const
+{
+    CViewBase* view = slot(dialog);
+    return view && view->parent() == getRoot() ? view : nullptr;
+}
+
+void CDialogModule::closeMailLayer()
+{
+    if (!isOpen(Dialog::Mail))
+        return;
+    close(Dialog::Mail);
+    CUIModule::instance()->removeWebView();
+}
+
+void CDialogModule::closeAllDialogView()
+{
+    for (const Dialog dialog : {Dialog::Activity, Dialog::MiniGame, Dialog::Ranking, Dialog::Task})
+        close(dialog);
+    closeMailLayer();
+}

@@ -1,0 +1,63 @@
+// The steps that every view, dialog and panel builds itself with, said once: its creation, the tap catcher under its
+// widgets, the widget layer, its layout centred on the design, buttons with the press sound, fixed texts by language
+// key, and the pop-in of a dialog's panel.
+#pragma once
+
+#include <stage/Widget.h>
+#include <stage/WidgetLayer.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace stage
+{
+class Label;
+class Menu;
+}
+
+class ViewRecipe
+{
+public:
+    /// Where every layout and picture of the game's look lies.
+    static constexpr std::string_view ThemeRoot = "ui/";
+
+    /// A new node, autoreleased, so that what it is added to becomes its owner, once its initialisation (a member
+    /// that tells whether it worked) has run; null if that failed.
+    template <class T, class Init, class... Args>
+    static T* create(Init init, Args&&... args)
+    {
+        const stage::Ref<T> node = stage::makeRef<T>();
+        if (!std::invoke(init, node.get(), std::forward<Args>(args)...))
+            return nullptr;
+        stage::autorelease(node.get());
+        return node.get();
+    }
+
+    /// The theme root, the layout's name and ".ExportJson".
+    static std::string layoutPath(std::string_view name);
+
+    /// The name of every tap catcher, for finding it on the screen.
+    static constexpr std::string_view CatcherName = "tapCatcher";
+
+    /// A full-screen, invisible menu item in a menu at the view's own touch priority, below the widget layer's z
+    /// order. It takes every tap that the widgets above it leave, so that nothing under the view reacts; a tap that
+    /// ends outside the menu's mask runs the action, if there is one. The image, if given, is what it shows.
+    static stage::Menu* addTapCatcher(stage::Node& view, int priority, int z, std::function<void()> action,
+                                      stage::Node* image = nullptr);
+    /// A touch-enabled layer of the window's size at the origin, for the view's widgets.
+    static stage::WidgetLayer* addWidgetLayer(stage::Node& view, int z, int priority);
+    /// The layout's root panel, anchored at its lower left corner and centred in the window; null if it is missing.
+    static stage::Widget* addCentredLayout(stage::Node& parent, std::string_view name);
+
+    /// A button's release plays the press sound and runs the handler.
+    static void onRelease(stage::Widget* button, std::function<void()> handler);
+
+    /// A fixed text in the current language; a missing key shows the empty text.
+    static void setText(stage::Label* label, std::string_view key);
+    static std::string text(std::string_view key);
+
+    /// A dialog's panel grows into place as it opens.
+    static void popIn(stage::Node& panel);
+};

@@ -1,0 +1,70 @@
+// The game started as the host starts it, off screen on the stepped clock with the built assets, and worked through
+// the harness as a player would: real taps, the back key and stepped game time. An asset fault fails the test.
+#pragma once
+
+#include "Core/AppDelegate.h"
+#include "Core/GameMain.h"
+#include "ModuleLayer/UIModule/UIModule.h"
+
+#include <Harness.h>
+#include <stage/Director.h>
+#include <stage/Files.h>
+#include <stage/Log.h>
+#include <stage/Widget.h>
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class GameScreen : public testing::Test
+{
+protected:
+    GameScreen() : storage(std::filesystem::temp_directory_path() / ("tavo-ui-" + std::to_string(getpid())))
+    {
+        stage::files::setAssetFolders({TAVO_ASSETS_DIR});
+        stage::files::setStorageFolder(storage);
+        stage::setAssetFaultSink([this](std::string_view what) {
+            faults.emplace_back(what);
+            if (!faultsExpected)
+                ADD_FAILURE() << "asset fault: " << what;
+        });
+        stage::setLogSink([this](std::string_view line) { logged.emplace_back(line); });
+    }
+
+    ~GameScreen() override
+    {
+        stage::setAssetFaultSink({});
+        stage::setLogSink({});
+        std::filesystem::remove_all(storage);
+    }
+
+    /// Launches the game as the host does.
+    void launch() { ASSERT_TRUE(application.didFinishLaunching({})); }
+
+    CUIModule& ui() { return *CUIModule::instance(); }
+    stage::Node& root() { return *ui().getRoot(); }
+
+    /// The showing node of that name, which must be a widget of that kind.
+    template <class W = stage::Widget>
+    W* showing(std::string_view name)
+    {
+        return dynamic_cast<W*>(harness.showing(name));
+    }
+
+    std::size_t loggedCount(std::string_view text) const
+    {
+        return std::ranges::count_if(logged,
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    std::filesystem::path storage;
+    std::vector<std::string> faults;
+    std::vector<std::string> logged;
+    bool faultsExpected = false;
+    Harness harness;
+    AppDelegate application;
+};
