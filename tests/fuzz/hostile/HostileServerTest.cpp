@@ -5,9 +5,8 @@
 #include "fuzz/HostileServer.h"
 #include "Core/MessageSubject.h"
 #include "Core/TimerMgr.h"
-#include "LogicLayer/FlowerManager/FlowerManager.h"
-#include "LogicLayer/GameManager/GameManager.h"
-#include "LogicLayer/PropertyManager/PropertyManager.h"
+#include "LogicLayer/LoginManager/LoginManager.h"
+#include "LogicLayer/PlazaManager/PlazaManager.h"
 
 #include <stage/Clock.h>
 #include <stage/Log.h>
@@ -54,12 +53,11 @@ Bytes mutated(std::size_t length, std::mt19937& random)
     return bytes;
 }
 
-/// The managers that the game has made by the time the player is logged on.
+/// The managers that the login state starts, as the game's screen steps do; the lobby's manager starts the others.
 void startManagers()
 {
-    CGameManager::instance()->init();
-    CFlowerManager::instance()->init();
-    CPropertyManager::instance()->init();
+    CLoginManager::instance()->init();
+    CPlazaManager::instance()->init();
 }
 
 struct HostileServer : testing::Test
@@ -71,17 +69,8 @@ struct HostileServer : testing::Test
         commands = CMessageSubject::instance()->observedCommands();
     }
 
-    ~HostileServer() override
-    {
-        CGameManager::instance()->destroy();
-        CGameManager::release();
-        CFlowerManager::release();
-        CPropertyManager::release();
-        CSocketManager::release();
-        CMessageSubject::release();
-        TimerMgr::release();
-        stage::setLogSink({});
-    }
+    // The managers stay until the process ends, as in the game: each test runs in a process of its own.
+    ~HostileServer() override { stage::setLogSink({}); }
 
     /// Sends the packets a piece at a time, moving game time on between pieces so that the managers' timers run.
     void send(const std::vector<std::pair<CMD_Command, Bytes>>& packets)
