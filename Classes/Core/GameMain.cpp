@@ -72,7 +72,6 @@ bool CGameMain::init()
     const std::string language = MyServerList::instance()->getCurrentLanguageType(deviceLanguage());
     CLanguageManager::instance()->setLanguage(language);
     CImageTemplate::instance()->setLanguage(language);
-    // The system-message table is loaded in this language too, once its manager is there.
     CSoundTemplate::instance()->setLanguage(CDeviceProxy::instance()->getDefaultLan());
     // Layout labels that name a key show the same texts as the code's.
     stage::setTextProvider([](std::string_view key) -> std::optional<std::string> {

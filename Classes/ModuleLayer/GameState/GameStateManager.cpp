@@ -1,5 +1,7 @@
 #include "ModuleLayer/GameState/GameStateManager.h"
 
+#include "ModuleLayer/GameState/ScreenSteps.h"
+
 namespace
 {
 
@@ -19,6 +21,7 @@ void CGameStateManager::init()
     make(m_pExitState);
     make(m_pRegisterState);
     make(m_pPlazaState);
+    ScreenSteps::join(*this);
     changeState(GetLoginState());
 }
 

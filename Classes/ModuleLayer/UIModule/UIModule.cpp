@@ -4,6 +4,7 @@
 #include "Core/LanguageTemplate.h"
 #include "Core/MD5.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
+#include "ModuleLayer/GameModule/GameModule.h"
 #include "Platform/DataPool.h"
 #include "Platform/DeviceProxy.h"
 #include "Platform/FacebookProxy.h"
@@ -42,6 +43,7 @@ constexpr stage::Rect ShareRect{{154.5f, 152.5f}, {827, 335}};
 constexpr stage::Vec2 CornerFromBottomRight{128, 64};
 constexpr std::string_view BadgeLayout = "08_Flag_1";
 constexpr float BadgeInset = 1.2f;
+constexpr int BadgeZ = 1;
 constexpr float MailBadgeScale = 0.5f;
 constexpr std::string_view ShareFile = "share.png";
 
@@ -100,6 +102,7 @@ void CUIModule::init()
     m_pDialogLayer = addModuleLayer(*root);
     m_pMessageLayer = addModuleLayer(*root);
     CDialogModule::instance()->setRoot(m_pDialogLayer);
+    CGameModule::instance()->setRoot(m_pGameLayer);
 
     stage::Puppet::addFile(ViewRecipe::layoutPath("Loading"));
     m_pWebView = nullptr;
@@ -160,7 +163,11 @@ void CUIModule::onClickMaskLayer()
 
 void CUIModule::ShowStore()
 {
-    // The store view arrives with the store's own module.
+    stage::Node* root = getRoot();
+    if (!root || getStoreView() || !m_storeMaker)
+        return;
+    if (stage::Node* store = m_storeMaker())
+        root->addChild(store, StoreZ, StoreTag);
 }
 
 void CUIModule::CloseStore()
@@ -247,7 +254,7 @@ void CUIModule::ShowTag(stage::Widget* widget, std::int32_t count, float scale, 
         label->setText(text);
         label->setVisible(showCount);
     }
-    widget->addChild(badge, 1, BadgeTag);
+    widget->addChild(badge, BadgeZ, BadgeTag);
 }
 
 void CUIModule::HideTag(stage::Widget* widget)
@@ -258,12 +265,10 @@ void CUIModule::HideTag(stage::Widget* widget)
 
 void CUIModule::ShowMailTag(const std::string& json)
 {
-    // The mail view, with its root widget, arrives with the mail module; until then there is nothing to mark.
-    (void)json;
-}
-
-void CUIModule::showMailTags(stage::Widget& mailWidget, const std::string& json)
-{
+    // The two check boxes lie below the mail view's root widget, so the view itself is searched.
+    stage::Node* mail = CDialogModule::instance()->getMailLayer();
+    if (!mail)
+        return;
     Json::Value counts;
     std::string errors;
     const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
@@ -275,15 +280,15 @@ void CUIModule::showMailTags(stage::Widget& mailWidget, const std::string& json)
     const std::pair<const char*, const char*> badges[] = {{"cbGiftBag", "giftbag"}, {"cbMail", "mail"}};
     for (const auto& [name, key] : badges)
     {
-        auto* widget = dynamic_cast<stage::Widget*>(mailWidget.findByName(name));
+        auto* widget = dynamic_cast<stage::Widget*>(mail->findByName(name));
         if (!widget)
             continue;
         stage::log(name == badges[0].first ? "getcbgifbag" : "cbMail");
         const std::int32_t count = jsonCount(counts, key);
         if (count < 1)
-            instance()->HideTag(widget);
+            HideTag(widget);
         else
-            instance()->ShowTag(widget, count, MailBadgeScale, false);
+            ShowTag(widget, count, MailBadgeScale, false);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <stage/Object.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,9 @@ public:
     void onClickMaskLayer();
 
     // The store view lies above the module layers; system messages wait while it is open, and come on its closing.
+    /// Makes the store view, autoreleased; the store's module provides it.
+    using StoreMaker = std::function<stage::Node*()>;
+    void setStoreMaker(StoreMaker maker) { m_storeMaker = std::move(maker); }
     void ShowStore();
     void CloseStore();
     stage::Node* getStoreView() const;
@@ -71,9 +75,8 @@ public:
     // Count badges in the top right corner of a widget.
     void ShowTag(stage::Widget* widget, std::int32_t count, float scale, bool showCount);
     void HideTag(stage::Widget* widget);
-    /// Sets the gift-bag and mail badges of the mail view's widget from the main activity's counts.
+    /// Sets the gift-bag and mail badges of the open mail view from the main activity's counts.
     void ShowMailTag(const std::string& json);
-    static void showMailTags(stage::Widget& mailWidget, const std::string& json);
 
     /// Keeps the hand type that a share of the table would name.
     void ShowInnerShare(std::int32_t handType) { m_nShareHandType = handType; }
@@ -121,4 +124,5 @@ private:
     stage::Weak<stage::Layer> m_pLoadingLayer;
     stage::Ref<QHWebView> m_pWebView;
     std::int32_t m_nShareHandType = 0;
+    StoreMaker m_storeMaker;
 };

@@ -316,6 +316,50 @@ TEST_F(RoomServiceTest, ABuyInWithinTheRoomsRangeSetsTheStack)
     EXPECT_FALSE(outbox.closed.contains(player.link));
 }
 
+TEST_F(RoomServiceTest, ABustedPlayerBuysInAgainOrStandsUpAsItChose)
+{
+    for (const bool again : {true, false})
+    {
+        const Player player = newPlayer(again ? 1 : 2);
+        enter(player);
+        const ChairId chair = sitAnywhere(player)[0].as<UserStatusMessage>().wChairID;
+        deliver(room, player.link, MDM_GF_FRAME, SUB_GF_AUTO_ADD_SCORE, CMD_GF_AutoAddScore{2'000, again ? 1u : 0u, 0});
+        outbox.take(player.link);
+        // All in at every turn, until the stack is gone.
+        std::optional<bool> boughtIn;
+        bool busted = false;
+        for (int tick = 0; tick < 200'000 && !boughtIn; ++tick)
+        {
+            now += 100ms;
+            room.onTime(now);
+            for (const auto& packet : outbox.take(player.link))
+            {
+                if (packet.is(MDM_GF_GAME, SUB_S_GAME_START) && packet.as<CMD_S_GameStart>().wCurrentUser == chair)
+                    deliver(room, player.link, MDM_GF_GAME, SUB_C_ADD_SCORE,
+                            CMD_C_AddScore{packet.as<CMD_S_GameStart>().lTurnMaxScore});
+                if (packet.is(MDM_GF_GAME, SUB_S_ADD_SCORE) && packet.as<CMD_S_AddScore>().wCurrentUser == chair)
+                    deliver(room, player.link, MDM_GF_GAME, SUB_C_ADD_SCORE,
+                            CMD_C_AddScore{packet.as<CMD_S_AddScore>().lTurnMaxScore});
+                if (packet.is(MDM_GR_USER, SUB_GR_USER_SCORE) &&
+                    packet.as<UserScoreMessage>().dwUserID == player.userId)
+                {
+                    const tagUserScore score = packet.as<UserScoreMessage>().UserScore;
+                    const std::int64_t stack = copied(score.lScore) - copied(score.lRestScore);
+                    if (busted && stack == 2'000)
+                        boughtIn = true;
+                    busted = busted || stack == 0;
+                }
+                if (busted && packet.is(MDM_GR_USER, SUB_GR_USER_STATUS) &&
+                    packet.as<UserStatusMessage>().dwUserID == player.userId &&
+                    packet.as<UserStatusMessage>().cbUserStatus == static_cast<std::uint8_t>(UserStatus::Free))
+                    boughtIn = false;
+            }
+        }
+        EXPECT_EQ(boughtIn, again);
+        deliver(room, player.link, MDM_GR_USER, SUB_GR_USER_EXIT);
+    }
+}
+
 TEST_F(RoomServiceTest, APlayerWhoDoesNotActIsTimedOut)
 {
     const Player player = newPlayer(1);

@@ -1,0 +1,67 @@
+#include "ModuleLayer/RoomPlazaModule/RoomPlazaModule.h"
+
+#include "ModuleLayer/TopControlModule/TopControlModule.h"
+#include "ModuleLayer/UIModule/UIModule.h"
+#include "UILayer/RoomPlaza/RoomPlazaView.h"
+#include "UILayer/TopControl/TopControlView.h"
+
+#include <stage/Log.h>
+#include <stage/TextureCache.h>
+
+namespace
+{
+
+constexpr int ViewZ = 100;
+constexpr std::uint8_t ReturnButton = 0;
+
+}
+
+void CRoomPlazaModule::init()
+{
+    if (!getRoot())
+        setRoot(CUIModule::instance()->getRoomPlazaLayer());
+    CRoomPlazaManager::instance()->addEventListener(this);
+    stage::TextureCache::instance().removeUnused();
+}
+
+void CRoomPlazaModule::destroy()
+{
+    if (!m_pRoomPlazaView)
+        return;
+    CRoomPlazaManager::instance()->removeEventListener(this);
+    std::exchange(m_pRoomPlazaView, nullptr)->removeFromParent(true);
+    CTopControlModule::instance()->destroy();
+}
+
+void CRoomPlazaModule::onEnterRoomPlaza()
+{
+    // The knockout list has a view of its own, not built yet; its rooms are not offered until then.
+    if (m_pRoomPlazaView || !getRoot())
+        return;
+    m_pRoomPlazaView = CRoomPlazaView::create();
+    if (!m_pRoomPlazaView)
+        return;
+    getRoot()->addChild(m_pRoomPlazaView, ViewZ, 0);
+    CTopControlModule* top = CTopControlModule::instance();
+    top->init();
+    top->actShowReturnORSetting(ReturnButton);
+    if (CTopControlView* bar = top->getView())
+        bar->setKeysEnabled(true);
+}
+
+void CRoomPlazaModule::onUpdateRoom(std::int32_t value)
+{
+    if (m_pRoomPlazaView)
+        m_pRoomPlazaView->onUpdateRoom(value);
+}
+
+void CRoomPlazaModule::onConnectRoomFail(const std::string&)
+{
+    stage::log("CRoomPlazaModule::onConnectRoomFail begin");
+    stage::log("CRoomPlazaModule onConnectRoomFail end");
+}
+
+void CRoomPlazaModule::onConnectRoomClosed(const std::string&)
+{
+    stage::log("CRoomPlazaModule::onConnectRoomClosed");
+}

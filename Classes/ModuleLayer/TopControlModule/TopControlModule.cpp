@@ -1,0 +1,100 @@
+#include "ModuleLayer/TopControlModule/TopControlModule.h"
+
+#include "ModuleLayer/UIModule/UIModule.h"
+#include "UILayer/TopControl/TopControlView.h"
+
+#include <stage/Log.h>
+
+void CTopControlModule::init()
+{
+    if (!getRoot())
+        setRoot(CUIModule::instance()->getTopControlLayer());
+    CUserManager::instance()->addEventListener(this);
+    CLoginManager::instance()->addEventListener(this);
+    if (!m_pView && getRoot())
+    {
+        m_pView = CTopControlView::create();
+        if (m_pView)
+            getRoot()->addChild(m_pView);
+    }
+}
+
+void CTopControlModule::destroy()
+{
+    if (m_pView)
+    {
+        m_pView->setGameViewEnterType(m_nEnterType);
+        if (m_nEnterType != GameViewEnterType::PlayNow)
+            m_pView->removeFromParent(true);
+        m_pView = nullptr;
+    }
+    m_nEnterType = GameViewEnterType::None;
+    CUserManager::instance()->removeEventListener(this);
+    CLoginManager::instance()->removeEventListener(this);
+}
+
+void CTopControlModule::actShowReturnORSetting(std::uint8_t which)
+{
+    if (m_pView)
+        m_pView->ShowReturnORSetting(which);
+}
+
+void CTopControlModule::UpdateUserPresent()
+{
+    if (m_pView)
+        m_pView->UpdateUserPresent();
+}
+
+void CTopControlModule::updateUserLscore(std::int64_t chips)
+{
+    if (m_pView)
+        m_pView->UpdateUserChips(static_cast<double>(chips));
+}
+
+void CTopControlModule::updateUserGender(std::int32_t gender)
+{
+    if (m_pView)
+        m_pView->UpdateUserGender(gender);
+}
+
+void CTopControlModule::updateUserFaceId(std::int32_t faceId)
+{
+    if (m_pView)
+        m_pView->UpdateUserFaceId(faceId);
+}
+
+void CTopControlModule::updateUserName(const char* name)
+{
+    if (m_pView && name)
+        m_pView->UpdateUserName(name);
+}
+
+void CTopControlModule::updateUserTavoMoney(std::int32_t amount)
+{
+    if (m_pView)
+        m_pView->UpdateUserTavoCoins(amount);
+}
+
+void CTopControlModule::actNewerGuideState()
+{
+    if (m_pView)
+        m_pView->actNewerGuideState();
+    stage::log("CTopControlModule::actNewerGuideState");
+}
+
+void CTopControlModule::UpdateUserInfo()
+{
+    if (!m_pView)
+        return;
+    const GlobalUserData& me = CUserManager::instance()->getGlobalUserData();
+    m_pView->UpdateUserName(fieldText(me.szName));
+    m_pView->UpdateUserChips(static_cast<double>(me.lScore));
+    m_pView->UpdateUserGender(me.cbGender);
+    m_pView->UpdateUserTavoCoins(me.fTavoCoin);
+}
+
+void CTopControlModule::setTopControlViewVisible(bool visible)
+{
+    if (m_pView)
+        m_pView->setVisible(visible);
+}

@@ -1,0 +1,53 @@
+// The steps that the login, lobby, top-bar and room-list screens share: their layout over the whole window, and a
+// button that plays the click sound and runs its action on release.
+#pragma once
+
+#include "Core/SoundManager.h"
+#include "UILayer/Common/ViewRecipe.h"
+
+#include <stage/Button.h>
+#include <stage/Widget.h>
+#include <stage/WidgetLayer.h>
+
+#include <functional>
+#include <string_view>
+
+namespace PlazaWidgets
+{
+
+inline constexpr std::string_view ClickSound = "audio_button";
+
+/// The layout on a widget layer of the view's own, centred; null if it is missing.
+inline stage::Widget* addScreen(stage::WidgetLayer& view, std::string_view layout)
+{
+    stage::WidgetLayer* widgets = ViewRecipe::addWidgetLayer(view, 0, view.touchPriority());
+    return ViewRecipe::addCentredLayout(*widgets, layout);
+}
+
+/// The named button, touch on, with its action; `sound` plays the click first. Null if the layout lacks it.
+inline stage::Button* onRelease(stage::Widget& root, std::string_view name, std::function<void()> action,
+                                bool sound = true)
+{
+    auto* button = root.find<stage::Button>(name);
+    if (!button)
+        return nullptr;
+    button->setTouchable(true);
+    button->setClickListener([action = std::move(action), sound](stage::Widget&) {
+        if (sound)
+            CSoundManager::instance()->playEffectWithKey(std::string(ClickSound), false);
+        action();
+    });
+    return button;
+}
+
+/// A button that the game does not offer: shown dimmed, or as the layout hides it, and deaf to touches.
+inline void switchOff(stage::Widget& root, std::string_view name)
+{
+    if (auto* button = root.find<stage::Widget>(name))
+    {
+        button->setTouchable(false);
+        button->setEnabled(false);
+    }
+}
+
+}
