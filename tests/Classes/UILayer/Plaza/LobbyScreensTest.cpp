@@ -1,0 +1,178 @@
+#include "../GameScreen.h"
+
+#include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
+#include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/GameState/GameStateManager.h"
+#include "Platform/DeviceProxy.h"
+#include "PracticeServers.h"
+
+#include <stage/Button.h>
+#include <stage/Clock.h>
+#include <stage/Java.h>
+#include <stage/Label.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+
+/// The centres of the first two rooms of a level: the open junior room and the closed one beside it.
+constexpr stage::Vec2 FirstRoom{189, 400}, ClosedRoom{189 + 378, 400};
+
+/// The game against the practice servers in this process, from the login screen to a seat, by taps alone. Shots go
+/// to the folder that TAVO_SHOTS names, when it is set, to be looked at.
+struct LobbyScreens : GameScreen
+{
+    LobbyScreens()
+    {
+        // The Java layer gives the device's identity and the start-up values, with the practice web services.
+        if (!stage::java::virtualMachine())
+            std::signal(SIGPIPE, SIG_IGN);
+        EXPECT_TRUE(
+            stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
+                                "-XX:TieredStopAtLevel=1", "-Xmx64m", "-XX:+AllowUserSignalHandlers"}));
+        const std::string values =
+            R"({"CLIENT_ID": "tests", "DEFAULT_LAN": "en_US", "TAVO_POKER_ADMIN": ")" + servers.webAddress() + "\"}";
+        EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
+                                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
+                                            storage.string(), values));
+        launch();
+    }
+
+    /// Frames, with the servers pumped between them, until the condition holds; the web client and the sockets
+    /// work in real time, so the game's time is stepped and the wait is bounded by the wall clock.
+    bool runUntil(const std::function<bool()>& done)
+    {
+        for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;)
+        {
+            servers.pump();
+            harness.frame();
+            if (done())
+                return true;
+        }
+        return false;
+    }
+    bool runUntilShowing(std::string_view name)
+    {
+        return runUntil([&] { return harness.showing(name) != nullptr; });
+    }
+
+    void shot(const std::string& name)
+    {
+        if (const char* folder = std::getenv("TAVO_SHOTS"))
+            harness.shot(std::string(folder) + "/" + name + ".png");
+    }
+
+    std::string textOf(std::string_view name) { return showing(name) ? showing(name)->text() : std::string("(none)"); }
+
+    bool seated()
+    {
+        const CMD_GR_UserData* me = CUserManager::instance()->getMeUserData();
+        return me && me->wTableID != INVALID_TABLE && me->wChairID != INVALID_CHAIR;
+    }
+
+    bool inState(IGameStateBase* state) { return CGameStateManager::instance()->GetCurrentState() == state; }
+
+    void logInAsGuest()
+    {
+        ASSERT_TRUE(runUntilShowing("btn_guestLogin"));
+        shot("login");
+        ASSERT_TRUE(harness.tap("btn_guestLogin"));
+        const bool lobby = runUntil([&] { return harness.showing("btn_playnow") && !ui().isLoadingShown(); });
+        if (!lobby)
+            for (const std::string& line : logged)
+                std::fprintf(stderr, "%s\n", line.c_str());
+        ASSERT_TRUE(lobby);
+    }
+
+    practice::PracticeServers servers{
+        practice::ServerOptions{.clock = [] { return std::chrono::duration_cast<practice::Millis>(stage::now()); }}};
+};
+
+TEST_F(LobbyScreens, AGuestReachesTheLobbyWithTheTopBar)
+{
+    logInAsGuest();
+    runUntil([&] { return textOf("lab_bmf_chip") == "100,000"; });
+    shot("lobby");
+    EXPECT_EQ(textOf("lab_bmf_chip"), "100,000");
+    EXPECT_NE(textOf("lab_userName"), "");
+    EXPECT_NE(showing("btn_setting"), nullptr);
+    EXPECT_EQ(showing("btn_return"), nullptr);
+    EXPECT_FALSE(showing<stage::Button>("btn_tournament")->enabled());
+    EXPECT_EQ(CRoomPlazaManager::instance()->getRoomCount(), 7u);
+}
+
+TEST_F(LobbyScreens, TheHoldemHallListsItsLevelsAndAChosenRoomEndsInASeat)
+{
+    logInAsGuest();
+    ASSERT_TRUE(harness.tap("btn_holdTables"));
+    ASSERT_TRUE(runUntilShowing("btn_room"));
+    shot("rooms_junior");
+    EXPECT_NE(showing("btn_return"), nullptr) << "the top bar leads back";
+    EXPECT_EQ(showing("btn_setting"), nullptr);
+    EXPECT_THAT(harness.widgets(), testing::HasSubstr("Blinds:50/100"));
+
+    // The closed room says so and enters nothing.
+    harness.tap(ClosedRoom);
+    ASSERT_TRUE(runUntilShowing("txa_msgContent"));
+    EXPECT_EQ(textOf("txa_msgContent"), "This room is closed.");
+    shot("room_closed");
+    ASSERT_TRUE(harness.tap("btn_ok"));
+    ASSERT_TRUE(runUntil([&] { return !harness.showing("txa_msgContent"); }));
+
+    harness.tap(FirstRoom);
+    ASSERT_TRUE(runUntil([&] { return seated(); }));
+    EXPECT_EQ(CRoomPlazaManager::instance()->getCurRoomID(), 1201);
+
+    // The table takes the mask away when it shows; without it the mask goes by itself, and the return button leads
+    // back to the one lobby.
+    ASSERT_TRUE(runUntil([&] { return !ui().isLoadingShown(); }));
+    ASSERT_TRUE(harness.tap("btn_return"));
+    ASSERT_TRUE(runUntilShowing("btn_playnow"));
+    EXPECT_TRUE(inState(CGameStateManager::instance()->GetPlazaState()));
+}
+
+TEST_F(LobbyScreens, TheSeniorLevelAsksForMoreChipsThanANewPlayerHas)
+{
+    logInAsGuest();
+    ASSERT_TRUE(harness.tap("btn_holdTables"));
+    ASSERT_TRUE(runUntilShowing("chb_senior"));
+    ASSERT_TRUE(harness.tap("chb_senior"));
+    ASSERT_TRUE(runUntil([&] { return textOf("lab_bmf_smailBlind").find("5K") != std::string::npos; }));
+    shot("rooms_senior");
+    ASSERT_TRUE(harness.tap("btn_room"));
+    ASSERT_TRUE(runUntilShowing("txa_msgContent"));
+    EXPECT_THAT(textOf("txa_msgContent"), testing::HasSubstr("enough chips"));
+    EXPECT_TRUE(inState(CGameStateManager::instance()->GetGameState()));
+}
+
+TEST_F(LobbyScreens, PlayNowEndsInASeatUnderTheLobby)
+{
+    logInAsGuest();
+    ASSERT_TRUE(harness.tap("btn_playnow"));
+    const bool sat = runUntil([&] { return seated(); });
+    if (!sat)
+        for (const std::string& line : logged)
+            std::fprintf(stderr, "%s\n", line.c_str());
+    ASSERT_TRUE(sat);
+    // 100,000 chips: the room whose minimum is nearest 10,000 among those they cover.
+    EXPECT_EQ(CRoomPlazaManager::instance()->getCurRoomID(), 1201);
+    EXPECT_TRUE(inState(CGameStateManager::instance()->GetGameState()));
+    EXPECT_NE(showing("btn_playnow"), nullptr) << "the lobby waits under the mask for the table";
+}
+
+TEST_F(LobbyScreens, TheAllInHallListsItsRoomsWithoutLevels)
+{
+    logInAsGuest();
+    ASSERT_TRUE(harness.tap("btn_allinTables"));
+    ASSERT_TRUE(runUntilShowing("btn_room"));
+    shot("rooms_allin");
+    EXPECT_EQ(showing("chb_junior"), nullptr);
+    EXPECT_THAT(textOf("lab_bmf_smailBlind"), testing::HasSubstr("100/200"));
+}
+
+}
