@@ -1,30 +1,62 @@
 #include "HostServices.h"
 
+#include "PracticeServers.h"
+
+#include "stage/Clock.h"
+#include "stage/Director.h"
 #include "stage/Files.h"
+#include "stage/Java.h"
 #include "stage/Log.h"
 
 #include <dlfcn.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
-#include <vector>
-
-extern char** environ;
 
 namespace
 {
 
 constexpr const char* GameLibrary = "libtavopoker.so";
-constexpr const char* ServersProgram = "tavo-servers";
 constexpr const char* StorageName = "tavopoker";
-// How long the process may take to end once asked.
-constexpr std::chrono::milliseconds LastBreath{900};
+// How long the process may take to end once asked: well within the second that a player waits, even on a busy machine.
+constexpr std::chrono::milliseconds LastBreath{600};
+constexpr const char* JavaLayer = "tavopoker.jar";
+/// The client id that the desktop game gives the web services.
+constexpr const char* DesktopClientId = "tavo-desktop";
+
+/// A text as a JSON string.
+std::string jsonString(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text)
+        if (c == '"' || c == '\\')
+            quoted.append({'\\', c});
+        else if (static_cast<unsigned char>(c) < 0x20)
+            quoted += stage::format("\\u%04x", static_cast<int>(c));
+        else
+            quoted += c;
+    return quoted + "\"";
+}
+
+/// Starts the Java layer in this process, as a device starts it before the game: it loads the game library and hands
+/// over the start-up values.
+void startJavaLayer(const std::filesystem::path& libraries, const HostOptions& options)
+{
+    const auto jar = libraries / JavaLayer;
+    if (!stage::java::start({"-Djava.class.path=" + jar.string(), "-Djava.awt.headless=true", "-Xrs",
+                             "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-Xmx64m"}))
+        return;
+    const std::string startup = "{\"CLIENT_ID\":" + jsonString(DesktopClientId) +
+                                ",\"TAVO_POKER_ADMIN\":" + jsonString(options.launch.webAddress) +
+                                ",\"DEFAULT_LAN\":" + jsonString(options.launch.language) + "}";
+    if (!stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
+                                 "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                                 (libraries / GameLibrary).string(), options.storage.string(), startup))
+        stage::log("HostServices cannot start the Java layer from %s", jar.string());
+}
 
 std::filesystem::path defaultStorage()
 {
@@ -50,7 +82,7 @@ void addHostOptions(CLI::App& command, HostOptions& options)
     command.add_option("--storage", options.storage, "Folder for settings and downloads (default: XDG data folder)");
 }
 
-HostServices::HostServices(HostOptions& options) : m_programFolder(programFolder())
+HostServices::HostServices(HostOptions& options, ServerTime time) : m_programFolder(programFolder())
 {
     if (options.verbose)
         stage::setLogSink(
@@ -60,35 +92,41 @@ HostServices::HostServices(HostOptions& options) : m_programFolder(programFolder
     // Programs are in build/<preset>/bin; the built assets in build/assets.
     stage::files::setAssetFolders({m_programFolder / ".." / ".." / "assets"});
     stage::files::setStorageFolder(options.storage);
+    if (options.launch.webAddress.empty())
+        startServers(options, time);
+    startJavaLayer(m_programFolder / ".." / "lib", options);
+}
 
-    const auto servers = m_programFolder / ServersProgram;
-    if (!options.launch.webAddress.empty() || !std::filesystem::exists(servers))
-        return;
-    std::vector<std::string> words{servers.string()};
+void HostServices::startServers(HostOptions& options, ServerTime time)
+{
+    practice::ServerOptions servers;
     if (options.seed)
-        words.insert(words.end(), {"--seed", std::to_string(*options.seed)});
-    std::vector<char*> arguments;
-    for (auto& word : words)
-        arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    // Their talk goes to stderr: the driver's stdout carries its answers alone.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, servers.c_str(), &actions, nullptr, arguments.data(), environ) == 0)
-        m_servers = pid;
+        servers.seed = *options.seed;
+    if (time == ServerTime::Stepped)
+        servers.clock = [] { return std::chrono::duration_cast<practice::Millis>(stage::now()); };
+    try
+    {
+        m_servers = std::make_unique<practice::PracticeServers>(servers);
+    }
+    catch (const std::exception& error)
+    {
+        stage::log("HostServices cannot start the practice servers: %s", error.what());
+        return;
+    }
+    options.launch.webAddress = m_servers->webAddress();
+    if (time == ServerTime::Real)
+        m_serverThread = std::jthread([this](std::stop_token stop) { m_servers->run(stop); });
     else
-        stage::log("HostServices cannot start %s", servers.string());
-    posix_spawn_file_actions_destroy(&actions);
+        stage::Director::instance().addSettler(this, [this] { m_servers->pump(); });
 }
 
 HostServices::~HostServices()
 {
-    if (m_servers > 0)
+    stage::Director::instance().removeSettlers(this);
+    if (m_serverThread.joinable())
     {
-        kill(m_servers, SIGTERM);
-        waitpid(m_servers, nullptr, 0);
+        m_serverThread.request_stop();
+        m_serverThread.join();
     }
 }
 

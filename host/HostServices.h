@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 struct HostOptions
 {
@@ -23,12 +24,25 @@ struct HostOptions
 /// The options that both programs take.
 void addHostOptions(CLI::App& command, HostOptions& options);
 
+namespace practice
+{
+class PracticeServers;
+}
+
 class HostServices
 {
 public:
+    /// The window runs the practice servers on a thread of their own and the real clock; the driver steps them with
+    /// the game, before each frame, on the engine's clock.
+    enum class ServerTime
+    {
+        Real,
+        Stepped,
+    };
+
     /// Points the engine at the built assets and the storage folder, routes the log and starts the practice servers
-    /// unless web services were named. Everything the host starts, starts here.
-    explicit HostServices(HostOptions& options);
+    /// unless web services were named, giving the game their address. Everything the host starts, starts here.
+    HostServices(HostOptions& options, ServerTime time);
     HostServices(const HostServices&) = delete;
     ~HostServices();
 
@@ -40,8 +54,12 @@ public:
     std::unique_ptr<stage::Application> loadApplication(std::string& fault);
 
 private:
+    /// Starts the practice servers and points the game at their web services.
+    void startServers(HostOptions& options, ServerTime time);
+
     std::filesystem::path m_programFolder;
-    int m_servers = -1;
+    std::unique_ptr<practice::PracticeServers> m_servers;
+    std::jthread m_serverThread;
 };
 
 /// The folder that holds the running program.

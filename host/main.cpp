@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     command.add_flag("--verbose", options.verbose, "Write the log on stderr");
     CLI11_PARSE(command, argc, argv);
 
-    HostServices services(options);
+    HostServices services(options, HostServices::ServerTime::Real);
     std::string fault;
     const auto application = services.loadApplication(fault);
     if (!application)

@@ -27,13 +27,14 @@ int main(int argc, char** argv)
     app.add_option("--seed", options.seed, "Seed of the cards and the computer players")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
+    // Before the servers start, so that a stop asked for while they do is not lost.
+    std::signal(SIGINT, [](int) { stopping = true; });
+    std::signal(SIGTERM, [](int) { stopping = true; });
     try
     {
         practice::PracticeServers servers(options);
         fmt::print("--web {}\n", servers.webAddress());
         std::fflush(stdout);
-        std::signal(SIGINT, [](int) { stopping = true; });
-        std::signal(SIGTERM, [](int) { stopping = true; });
         std::stop_source stop;
         std::jthread watcher([&] {
             while (!stopping)

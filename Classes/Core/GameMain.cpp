@@ -10,6 +10,7 @@
 #include "Platform/DeviceProxy.h"
 #include "Platform/MyServerList.h"
 #include "Platform/UpgradeProxy.h"
+#include "UILayer/Common/ViewRecipe.h"
 
 #include <stage/Director.h>
 #include <stage/Label.h>
@@ -49,11 +50,7 @@ CGameMain* CGameMain::launchGame(bool onlyExisting)
 
 CGameMain* CGameMain::create()
 {
-    const auto scene = stage::makeRef<CGameMain>();
-    if (!scene->init())
-        return nullptr;
-    stage::autorelease(scene.get());
-    return scene.get();
+    return ViewRecipe::create<CGameMain>(&CGameMain::init);
 }
 
 CGameMain::~CGameMain()
@@ -75,7 +72,6 @@ bool CGameMain::init()
     const std::string language = MyServerList::instance()->getCurrentLanguageType(deviceLanguage());
     CLanguageManager::instance()->setLanguage(language);
     CImageTemplate::instance()->setLanguage(language);
-    // The system-message table is loaded in this language too, once its manager is there.
     CSoundTemplate::instance()->setLanguage(CDeviceProxy::instance()->getDefaultLan());
     // Layout labels that name a key show the same texts as the code's.
     stage::setTextProvider([](std::string_view key) -> std::optional<std::string> {

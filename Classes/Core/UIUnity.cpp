@@ -1,6 +1,8 @@
 #include "Core/UIUnity.h"
 
+#include <stage/Action.h>
 #include <stage/Log.h>
+#include <stage/Widget.h>
 
 #include <algorithm>
 
@@ -10,6 +12,7 @@ namespace
 constexpr std::int64_t Thousand = 1000;
 constexpr std::int64_t Million = 1000000;
 constexpr std::int32_t MostDecimals = 3;
+constexpr float DoubleClickSeconds = 0.25f;
 
 // The value in units, with no decimals when the first of them, counted in whole digits, is 0.
 std::string inUnits(std::int64_t value, std::int64_t unit, std::int32_t decimals, std::string_view suffix)
@@ -51,4 +54,19 @@ std::string CUIUnity::longToUnitString(std::int64_t value, std::int32_t decimals
 std::string CUIUnity::longToUnitStringLimit(std::int64_t value, std::int64_t limit)
 {
     return value < limit ? longToStringValue(value) : longToUnitString(value, 1);
+}
+
+void CUIUnity::buttonDoubleClickLimit(stage::Widget* sender)
+{
+    if (!sender)
+        return;
+    sender->setTouchable(false);
+    sender->runAction(stage::sequence(
+        {stage::delay(DoubleClickSeconds), stage::call([sender] { doubleClickCallBack(sender, nullptr); })}));
+}
+
+void CUIUnity::doubleClickCallBack(stage::Node* node, void*)
+{
+    if (auto* widget = dynamic_cast<stage::Widget*>(node))
+        widget->setTouchable(true);
 }

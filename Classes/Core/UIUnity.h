@@ -5,6 +5,12 @@
 #include <string>
 #include <string_view>
 
+namespace stage
+{
+class Node;
+class Widget;
+}
+
 class CUIUnity
 {
 public:
@@ -21,4 +27,9 @@ public:
 
     /// All digits below the limit, shortened from it on.
     static std::string longToUnitStringLimit(std::int64_t value, std::int64_t limit);
+
+    /// Takes no touches for a quarter of a second, so that a quick second tap does not act twice.
+    static void buttonDoubleClickLimit(stage::Widget* sender);
+    /// Takes touches again; what the limit calls when its time is up.
+    static void doubleClickCallBack(stage::Node* node, void* data);
 };

@@ -9,10 +9,10 @@
 
 #include <array>
 
-void MyServerList::sendRequestLoginServerParam(void* target, Callback callback, int playerType, const char* playerId)
+void MyServerList::sendRequestLoginServerParam(void* target, Callback selector, int playerType, const char* playerId)
 {
     m_pCallbackTarget = target;
-    m_pfnCallback = std::move(callback);
+    m_pfnCallback = std::move(selector);
     const auto profile = parseJsonObject(CFacebookProxy::instance()->getFacebookJson());
     const std::string email = profile ? jsonText(*profile, "email") : std::string();
 

@@ -20,7 +20,7 @@ public:
     /// asks keeps it alive until the answer.
     using Callback = std::function<void(void* target, void* data)>;
 
-    void sendRequestLoginServerParam(void* target, Callback callback, int playerType, const char* playerId);
+    void sendRequestLoginServerParam(void* target, Callback selector, int playerType, const char* playerId);
 
     void didGetLoginServerParam() override;
     void didRequestFailed(int code) override;

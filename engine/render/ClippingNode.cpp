@@ -76,8 +76,9 @@ void ClippingNode::visit(Renderer& renderer, const Transform& parent, float pare
 {
     if (!isVisible())
         return;
+    // Without a stencil there is nothing to clip by.
     if (!m_stencil)
-        return m_inverted ? Node::visit(renderer, parent, parentOpacity) : void();
+        return Node::visit(renderer, parent, parentOpacity);
 
     const int width = renderer.targetPixelWidth(), height = renderer.targetPixelHeight();
     const Size units = renderer.targetUnits();

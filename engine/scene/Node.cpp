@@ -26,6 +26,10 @@ Node::Node() = default;
 
 Node::~Node()
 {
+    // A node that left its parent from inside its own entering may still count as running; the director must forget
+    // it all the same.
+    if (m_running)
+        Director::instance().nodeLeft(this);
     for (const auto& child : m_children)
         child->m_parent = nullptr;
 }

@@ -9,11 +9,28 @@ std::vector<RoomConfig> practiceRooms()
 {
     std::vector<RoomConfig> rooms;
     rooms.push_back({.roomId = 1201, .name = "Rookie", .cellScore = 50, .minEnter = 2'000, .maxEnter = 20'000});
-    rooms.push_back(
-        {.roomId = 1202, .name = "Rookie 2", .cellScore = 50, .minEnter = 2'000, .maxEnter = 20'000, .open = false});
+    rooms.push_back({.roomId = 1202,
+                     .name = "Rookie Fast",
+                     .cellScore = 100,
+                     .minEnter = 4'000,
+                     .maxEnter = 40'000,
+                     .turnTime = 12});
     rooms.push_back({.roomId = 1301, .name = "Club", .cellScore = 500, .minEnter = 20'000, .maxEnter = 200'000});
+    rooms.push_back({.roomId = 1302,
+                     .name = "Club Fast",
+                     .cellScore = 1'000,
+                     .minEnter = 40'000,
+                     .maxEnter = 400'000,
+                     .turnTime = 12});
     rooms.push_back(
         {.roomId = 1401, .name = "High Rollers", .cellScore = 5'000, .minEnter = 200'000, .maxEnter = 2'000'000});
+    // Closed, and out of play now's reach, which picks among the hold'em rooms without asking whether they are open.
+    rooms.push_back({.roomId = 1402,
+                     .name = "High Rollers 2",
+                     .cellScore = 50'000,
+                     .minEnter = 5'000'000,
+                     .maxEnter = 50'000'000,
+                     .open = false});
     rooms.push_back({.roomId = 2101,
                      .name = "All-in",
                      .cellScore = 100,

@@ -96,7 +96,8 @@ Decision ComputerPlayer::decide(const HoldemHand& hand, std::mt19937& random)
         const auto extra = static_cast<std::int64_t>(pot * (worth - 0.6) * 2 * chance(random));
         return {false, std::clamp(turn.minRaise + extra, turn.minRaise, turn.maxIn)};
     }
-    if (mayRaise && free && worth > 0.55 && chance(random) < 0.4)
+    // Now and then a bet on nothing, so that a bet does not always mean strength.
+    if (mayRaise && free && ((worth > 0.55 && chance(random) < 0.4) || chance(random) < 0.05))
         return {false, turn.minRaise};
     if (free)
         return {};

@@ -143,4 +143,20 @@ TEST_F(Driving, TypesTheRestOfTheLineIntoTheFieldThatHasTheKeyboard)
     Keyboard::instance().setFocus(nullptr);
 }
 
+TEST_F(Driving, AnswersEachLineUntilQuit)
+{
+    std::istringstream input("run 0.1\r\ntap btn_ok\nwidgets\nquit\ntap btn_ok\n");
+    std::ostringstream output;
+    harness.serve(input, output);
+    std::istringstream answers(output.str());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(answers, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "ok");
+    EXPECT_EQ(lines[1], "ok");
+    EXPECT_EQ(lines[2].substr(0, 4), "ok [");
+    EXPECT_EQ(taps, "ok ") << "nothing after quit is done";
+}
+
 }

@@ -120,7 +120,7 @@ int run(std::vector<std::string> arguments, const std::string& display)
     return process.wait(10s).value_or(-1);
 }
 
-TEST(GameWindow, OpensUnderXvfbTakesClicksAndKeysGoesToTheBackgroundAndEndsOnCtrlC)
+TEST(GameWindow, OpensUnderXvfbTakesClicksAtAnySizeKeysAndTypingGoesToTheBackgroundAndEndsOnCtrlC)
 {
     Process server({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {}, 3);
     ASSERT_TRUE(server.started());
@@ -138,8 +138,17 @@ TEST(GameWindow, OpensUnderXvfbTakesClicksAndKeysGoesToTheBackgroundAndEndsOnCtr
     EXPECT_EQ(game.line(5s), "began 100 500") << "window points are design units from the lower left";
     EXPECT_EQ(game.line(5s), "ended 100 500");
 
+    // Half the size: the design is stretched over whatever the window is.
+    ASSERT_EQ(run({"xdotool", "windowsize", "--sync", *window, "568", "160"}, display), 0);
+    ASSERT_EQ(run({"xdotool", "mousemove", "--window", *window, "50", "40", "click", "1"}, display), 0);
+    EXPECT_EQ(game.line(5s), "began 100 480");
+    EXPECT_EQ(game.line(5s), "ended 100 480");
+
     ASSERT_EQ(run({"xdotool", "windowfocus", "--sync", *window, "key", "Escape"}, display), 0);
     EXPECT_EQ(game.line(5s), "back");
+    ASSERT_EQ(run({"xdotool", "type", "--window", *window, "hi"}, display), 0);
+    EXPECT_EQ(game.line(5s), "typed h");
+    EXPECT_EQ(game.line(5s), "typed i");
 
     ASSERT_EQ(run({"xdotool", "windowunmap", "--sync", *window}, display), 0);
     EXPECT_EQ(game.line(5s), "background");

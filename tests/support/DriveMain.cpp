@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <string>
 
 int main(int argc, char** argv)
 {
@@ -18,14 +17,7 @@ int main(int argc, char** argv)
     command.add_option("--seed", options.seed, "Seed of the practice servers' chance");
     CLI11_PARSE(command, argc, argv);
 
-    HostServices services(options);
-    std::string fault;
-    const auto application = services.loadApplication(fault);
-    if (!application)
-    {
-        std::fprintf(stderr, "tavo-drive: cannot load the game: %s\n", fault.c_str());
-        return EXIT_FAILURE;
-    }
+    // The stepped clock comes first, so that the servers never see another.
     std::optional<Harness> harness;
     try
     {
@@ -36,19 +28,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tavo-drive: %s\n", error.what());
         return EXIT_FAILURE;
     }
+    HostServices services(options, HostServices::ServerTime::Stepped);
+    std::string fault;
+    const auto application = services.loadApplication(fault);
+    if (!application)
+    {
+        std::fprintf(stderr, "tavo-drive: cannot load the game: %s\n", fault.c_str());
+        return HostServices::leave(EXIT_FAILURE);
+    }
     if (!application->didFinishLaunching(options.launch))
     {
         std::fprintf(stderr, "tavo-drive: the game did not launch\n");
-        return EXIT_FAILURE;
+        return HostServices::leave(EXIT_FAILURE);
     }
 
-    for (std::string line; std::getline(std::cin, line);)
-    {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line == "quit")
-            break;
-        std::cout << harness->execute(line) << std::endl;
-    }
+    harness->serve(std::cin, std::cout);
     return HostServices::leave(EXIT_SUCCESS);
 }

@@ -8,8 +8,15 @@
 #include <json/value.h>
 #include <json/writer.h>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <istream>
+#include <ostream>
 #include <stdexcept>
 #include <thread>
 
@@ -21,6 +28,46 @@ using namespace stage;
 // The finger of the harness; the mouse of a real window is another.
 constexpr int HarnessTouch = 1;
 constexpr int StrokeFrames = static_cast<int>(Harness::StrokeTime / Harness::Frame + 0.5f);
+
+// How long a frame may wait for bytes still on their way through a socket.
+constexpr auto QuietLimit = std::chrono::milliseconds(50);
+
+bool isTcp(int fd)
+{
+    int domain = 0, type = 0;
+    socklen_t size = sizeof domain;
+    if (getsockopt(fd, SOL_SOCKET, SO_DOMAIN, &domain, &size) != 0 || (domain != AF_INET && domain != AF_INET6))
+        return false;
+    size = sizeof type;
+    return getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &size) == 0 && type == SOCK_STREAM;
+}
+
+/// Whether some TCP socket of the process still holds bytes that its peer has not taken, as Nagle's rule may keep
+/// them back a while even on loopback.
+bool bytesOnTheWay()
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error))
+    {
+        int fd = -1;
+        const std::string name = entry.path().filename().string();
+        if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc() || !isTcp(fd))
+            continue;
+        int unsent = 0;
+        if (ioctl(fd, SIOCOUTQ, &unsent) == 0 && unsent > 0)
+            return true;
+    }
+    return false;
+}
+
+/// Waits, briefly, until every socket has handed its bytes over, so that a stepped frame sees what a real one
+/// would have after its time.
+void waitForQuietSockets()
+{
+    for (const auto deadline = std::chrono::steady_clock::now() + QuietLimit;
+         bytesOnTheWay() && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
 
 bool centreOnScreen(const Node& node)
 {
@@ -102,7 +149,9 @@ Harness::~Harness()
 
 void Harness::frame()
 {
+    waitForQuietSockets();
     Director::instance().settle();
+    waitForQuietSockets();
     m_clock.advance(std::chrono::duration_cast<Duration>(std::chrono::duration<float>(Frame)));
     Director::instance().step(Frame);
 }
@@ -213,6 +262,18 @@ Image Harness::shot()
 bool Harness::shot(const std::string& file)
 {
     return shot().savePng(file);
+}
+
+void Harness::serve(std::istream& input, std::ostream& output)
+{
+    for (std::string line; std::getline(input, line);)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line == "quit")
+            return;
+        output << execute(line) << std::endl;
+    }
 }
 
 std::string Harness::execute(std::string_view line)

@@ -2,6 +2,7 @@
 #include "GameWindow.h"
 
 #include "stage/Director.h"
+#include "stage/Keyboard.h"
 #include "stage/Layer.h"
 #include "stage/Scene.h"
 #include "stage/TouchDispatcher.h"
@@ -22,10 +23,20 @@ void say(const char* pattern, float x = 0, float y = 0)
     std::fflush(stdout);
 }
 
-class Pad final : public ColorLayer, public TouchListener
+class Pad final : public ColorLayer, public TouchListener, public TextReceiver
 {
 public:
-    Pad() : ColorLayer({40, 120, 90, 255}) { setKeysEnabled(true); }
+    Pad() : ColorLayer({40, 120, 90, 255})
+    {
+        setKeysEnabled(true);
+        Keyboard::instance().setFocus(this);
+    }
+
+    void insertText(std::string_view text) override
+    {
+        std::printf("typed %.*s\n", static_cast<int>(text.size()), text.data());
+        std::fflush(stdout);
+    }
 
     void onEnter() override
     {

@@ -4,12 +4,29 @@
 
 #include <stage/Layer.h>
 
+stage::Weak<CViewBase>& CDialogModule::slot(Dialog dialog)
+{
+    switch (dialog)
+    {
+    case Dialog::Task: return m_pTaskView;
+    case Dialog::Ranking: return m_pRankingView;
+    case Dialog::Activity: return m_pActivityView;
+    case Dialog::MiniGame: return m_pMiniGameView;
+    case Dialog::DailylogReward: return m_pDailylogReward;
+    case Dialog::NewerGuide: return m_pNewerGuide;
+    case Dialog::GuideSelect: return m_pGuideSelect;
+    case Dialog::NewerGuideNet: return m_pNewerGuideNet;
+    case Dialog::Mail: break;
+    }
+    return m_pMailView;
+}
+
 bool CDialogModule::open(Dialog dialog, CViewBase* view)
 {
     stage::Layer* layer = getRoot();
     if (!view || !layer || isOpen(dialog))
         return false;
-    m_views[static_cast<std::size_t>(dialog)] = view;
+    slot(dialog) = view;
     layer->addChild(view);
     return true;
 }
@@ -18,12 +35,12 @@ void CDialogModule::close(Dialog dialog)
 {
     if (CViewBase* view = get(dialog))
         view->removeFromParent(true);
-    m_views[static_cast<std::size_t>(dialog)] = nullptr;
+    slot(dialog) = nullptr;
 }
 
 CViewBase* CDialogModule::get(Dialog dialog) const
 {
-    CViewBase* view = m_views[static_cast<std::size_t>(dialog)];
+    CViewBase* view = slot(dialog);
     return view && view->parent() == getRoot() ? view : nullptr;
 }
 

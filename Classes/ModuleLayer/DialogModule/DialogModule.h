@@ -9,7 +9,6 @@
 
 #include <stage/Object.h>
 
-#include <array>
 #include <cstddef>
 
 class CDialogModule : public Singleton<CDialogModule>, public CModuleBase
@@ -26,7 +25,6 @@ public:
         GuideSelect,
         NewerGuideNet,
         Mail,
-        Count
     };
 
     /// Puts the view on the dialog layer and remembers it. A dialog that is open already stays, and the new copy is
@@ -52,5 +50,16 @@ public:
     CViewBase* getMailLayer() const { return get(Dialog::Mail); }
 
 private:
-    std::array<stage::Weak<CViewBase>, static_cast<std::size_t>(Dialog::Count)> m_views;
+    stage::Weak<CViewBase>& slot(Dialog dialog);
+    const stage::Weak<CViewBase>& slot(Dialog dialog) const { return const_cast<CDialogModule*>(this)->slot(dialog); }
+
+    stage::Weak<CViewBase> m_pTaskView;
+    stage::Weak<CViewBase> m_pRankingView;
+    stage::Weak<CViewBase> m_pActivityView;
+    stage::Weak<CViewBase> m_pMiniGameView;
+    stage::Weak<CViewBase> m_pDailylogReward;
+    stage::Weak<CViewBase> m_pNewerGuide;
+    stage::Weak<CViewBase> m_pGuideSelect;
+    stage::Weak<CViewBase> m_pNewerGuideNet;
+    stage::Weak<CViewBase> m_pMailView;
 };

@@ -1,24 +1,31 @@
 #include "ModuleLayer/UIModule/UIModule.h"
 
+#include "ComLayer/SocketManager.h"
 #include "Core/LanguageTemplate.h"
 #include "Core/MD5.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
+#include "Platform/DataPool.h"
 #include "Platform/DeviceProxy.h"
 #include "Platform/FacebookProxy.h"
 #include "Platform/MyServerList.h"
 #include "Platform/QHWebView.h"
+#include "Platform/ServerListRequest.h"
+#include "UILayer/Common/MessageTop.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
 #include "VxLib/VxURL.h"
 #include "config/Settings.h"
 
 #include <stage/Director.h>
+#include <stage/Files.h>
 #include <stage/Label.h>
 #include <stage/Layout.h>
 #include <stage/Log.h>
 #include <stage/Menu.h>
 #include <stage/Puppet.h>
+#include <stage/RenderTexture.h>
 #include <stage/Renderer.h>
+#include <stage/Scene.h>
 #include <stage/WidgetLayer.h>
 
 #include <json/reader.h>
@@ -35,7 +42,9 @@ constexpr stage::Rect ShareRect{{154.5f, 152.5f}, {827, 335}};
 constexpr stage::Vec2 CornerFromBottomRight{128, 64};
 constexpr std::string_view BadgeLayout = "08_Flag_1";
 constexpr float BadgeInset = 1.2f;
+constexpr int BadgeZ = 1;
 constexpr float MailBadgeScale = 0.5f;
+constexpr std::string_view ShareFile = "share.png";
 
 stage::Ref<stage::Layer> addModuleLayer(stage::Node& root)
 {
@@ -68,6 +77,8 @@ std::int32_t jsonCount(const Json::Value& value, const char* key)
 
 CUIModule::~CUIModule()
 {
+    if (IPlatformUI::get() == this)
+        IPlatformUI::set(nullptr);
     for (stage::Layer* layer : {m_pLoginLayer.get(), m_pRegisterLayer.get(), m_pPlazaLayer.get(),
                                 m_pRoomPlazaLayer.get(), m_pTopControlLayer.get(), m_pGameLayer.get(),
                                 m_pFriendLayer.get(), m_pDialogLayer.get(), m_pMessageLayer.get()})
@@ -94,6 +105,10 @@ void CUIModule::init()
     stage::Puppet::addFile(ViewRecipe::layoutPath("Loading"));
     m_pWebView = nullptr;
     IPlatformUI::set(this);
+    CSocketManager::instance()->setNetErrorNotice([](std::string_view key) {
+        UIDialog::show("", ViewRecipe::text(key));
+        CUIModule::instance()->HideLoading(0);
+    });
 }
 
 void CUIModule::ShowLoading(std::optional<stage::Vec2> point, float timeout, bool autoHide)
@@ -131,10 +146,12 @@ void CUIModule::ShowLoading(std::optional<stage::Vec2> point, float timeout, boo
 
 void CUIModule::HideLoading(float)
 {
-    if (!m_pLoadingLayer)
+    const stage::Ref<stage::Layer> mask = m_pLoadingLayer.get();
+    if (!mask)
         return;
-    m_pLoadingLayer->scheduler().unschedule(HideLoadingKey);
-    std::exchange(m_pLoadingLayer, nullptr)->removeFromParent(true);
+    m_pLoadingLayer = nullptr;
+    mask->scheduler().unschedule(HideLoadingKey);
+    mask->removeFromParent(true);
 }
 
 void CUIModule::onClickMaskLayer()
@@ -144,13 +161,19 @@ void CUIModule::onClickMaskLayer()
 
 void CUIModule::ShowStore()
 {
-    // The store view arrives with the store's own module.
+    stage::Node* root = getRoot();
+    if (!root || getStoreView() || !m_storeMaker)
+        return;
+    if (stage::Node* store = m_storeMaker())
+        root->addChild(store, StoreZ, StoreTag);
 }
 
 void CUIModule::CloseStore()
 {
     if (stage::Node* store = getStoreView())
         store->removeFromParent(true);
+    if (IMessageTopEvent* messages = CMessageTop::eventTarget())
+        messages->dealMesgEvent(CMessageTop::RequestKind);
 }
 
 stage::Node* CUIModule::getStoreView() const
@@ -229,7 +252,7 @@ void CUIModule::ShowTag(stage::Widget* widget, std::int32_t count, float scale, 
         label->setText(text);
         label->setVisible(showCount);
     }
-    widget->addChild(badge, 1, BadgeTag);
+    widget->addChild(badge, BadgeZ, BadgeTag);
 }
 
 void CUIModule::HideTag(stage::Widget* widget)
@@ -240,12 +263,10 @@ void CUIModule::HideTag(stage::Widget* widget)
 
 void CUIModule::ShowMailTag(const std::string& json)
 {
-    // The mail view, with its root widget, arrives with the mail module; until then there is nothing to mark.
-    (void)json;
-}
-
-void CUIModule::showMailTags(stage::Widget& mailWidget, const std::string& json)
-{
+    // The two check boxes lie below the mail view's root widget, so the view itself is searched.
+    stage::Node* mail = CDialogModule::instance()->getMailLayer();
+    if (!mail)
+        return;
     Json::Value counts;
     std::string errors;
     const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
@@ -257,15 +278,15 @@ void CUIModule::showMailTags(stage::Widget& mailWidget, const std::string& json)
     const std::pair<const char*, const char*> badges[] = {{"cbGiftBag", "giftbag"}, {"cbMail", "mail"}};
     for (const auto& [name, key] : badges)
     {
-        auto* widget = dynamic_cast<stage::Widget*>(mailWidget.findByName(name));
+        auto* widget = dynamic_cast<stage::Widget*>(mail->findByName(name));
         if (!widget)
             continue;
         stage::log(name == badges[0].first ? "getcbgifbag" : "cbMail");
         const std::int32_t count = jsonCount(counts, key);
         if (count < 1)
-            instance()->HideTag(widget);
+            HideTag(widget);
         else
-            instance()->ShowTag(widget, count, MailBadgeScale, false);
+            ShowTag(widget, count, MailBadgeScale, false);
     }
 }
 
@@ -278,6 +299,31 @@ void CUIModule::CloseInnerShare()
 void CUIModule::onClick(stage::Node* sender)
 {
     stage::log("onClick<%d>", sender ? sender->tag() - 100 : -100);
+}
+
+void CUIModule::onClickShare(stage::Node*)
+{
+    stage::Director& director = stage::Director::instance();
+    const std::string path = (stage::files::storageFolder() / ShareFile).string();
+    bool saved = false;
+    if (stage::Scene* scene = director.runningScene(); scene && director.renderer())
+    {
+        const auto picture = stage::makeRef<stage::RenderTexture>(director.windowSize());
+        picture->drawNode(*scene);
+        saved = picture->savePng(path);
+    }
+    stage::log("CUIModule::onClickShare save file %s %d", path, saved ? 1 : 0);
+    CloseInnerShare();
+    if (!MyServerList::instance()->getIsLPOK())
+    {
+        stage::log("CUIModule::onClickShare fail params no ready!");
+        return;
+    }
+    const std::string text = stage::format(ViewRecipe::text("ShareCNT"), getCardTypeString(m_nShareHandType),
+                                           std::string(DataPool::getInstance()->get<ServerListData>()->getMcode()),
+                                           CDeviceProxy::instance()->getDownloadUrl());
+    stage::log("CUIModule::onClickShare %s", text);
+    PostToVX(path, "facebook", text);
 }
 
 void CUIModule::PostToVX(const std::string& picturePath, const std::string& style, const std::string& text)

@@ -6,12 +6,14 @@
 #include "Core/ModuleBase.h"
 #include "Core/Singleton.h"
 #include "Platform/PlatformUI.h"
+#include "Platform/PlazaRequest.h"
 
 #include <stage/Geometry.h>
 #include <stage/Layer.h>
 #include <stage/Object.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +25,11 @@ namespace stage
 class Widget;
 }
 
-class CUIModule : public Singleton<CUIModule>, public CModuleBase, public stage::Object, public IPlatformUI
+class CUIModule : public Singleton<CUIModule>,
+                  public CModuleBase,
+                  public stage::Object,
+                  public PlazaRequestDelegate,
+                  public IPlatformUI
 {
 public:
     static constexpr int StoreTag = 999979;
@@ -47,10 +53,13 @@ public:
     /// Shows the mask with its spinner at `point` or in the middle; a mask that is up only moves its spinner.
     void ShowLoading(std::optional<stage::Vec2> point, float timeout, bool autoHide);
     void HideLoading(float dt);
-    bool isLoadingShown() const { return m_pLoadingLayer != nullptr; }
+    bool isLoadingShown() const { return m_pLoadingLayer.get() != nullptr; }
     void onClickMaskLayer();
 
-    // The store view lies above the module layers; system messages wait while it is open.
+    // The store view lies above the module layers; system messages wait while it is open, and come on its closing.
+    /// Makes the store view, autoreleased; the store's module provides it.
+    using StoreMaker = std::function<stage::Node*()>;
+    void setStoreMaker(StoreMaker maker) { m_storeMaker = std::move(maker); }
     void ShowStore();
     void CloseStore();
     stage::Node* getStoreView() const;
@@ -66,13 +75,15 @@ public:
     // Count badges in the top right corner of a widget.
     void ShowTag(stage::Widget* widget, std::int32_t count, float scale, bool showCount);
     void HideTag(stage::Widget* widget);
-    /// Sets the gift-bag and mail badges of the mail view's widget from the main activity's counts.
+    /// Sets the gift-bag and mail badges of the open mail view from the main activity's counts.
     void ShowMailTag(const std::string& json);
-    static void showMailTags(stage::Widget& mailWidget, const std::string& json);
 
-    void ShowInnerShare(std::int32_t) {}
+    /// Keeps the hand type that a share of the table would name.
+    void ShowInnerShare(std::int32_t handType) { m_nShareHandType = handType; }
     void CloseInnerShare();
     void onClick(stage::Node* sender);
+    /// Posts a picture of the screen with the share text, once the server parameters have arrived.
+    void onClickShare(stage::Node* sender);
     void PostToVX(const std::string& picturePath, const std::string& style, const std::string& text);
     void ShareLink(const std::string& a, const std::string& b, const std::string& c, const std::string& d);
     static std::string getCardPath(std::uint8_t card);
@@ -109,6 +120,9 @@ private:
     stage::Ref<stage::Layer> m_pFriendLayer;
     stage::Ref<stage::Layer> m_pTopControlLayer;
     stage::Ref<stage::Layer> m_pMessageLayer;
-    stage::Layer* m_pLoadingLayer = nullptr;
+    /// Null once the mask has gone, whoever took it away.
+    stage::Weak<stage::Layer> m_pLoadingLayer;
     stage::Ref<QHWebView> m_pWebView;
+    std::int32_t m_nShareHandType = 0;
+    StoreMaker m_storeMaker;
 };

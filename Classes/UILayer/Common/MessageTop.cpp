@@ -35,13 +35,14 @@ void CMessageTop::setEventTarget(IMessageTopEvent* target)
     events = target;
 }
 
+IMessageTopEvent* CMessageTop::eventTarget()
+{
+    return events;
+}
+
 CMessageTop* CMessageTop::create(std::int32_t kind, const CMD_GF_Message& message)
 {
-    const auto banner = stage::makeRef<CMessageTop>();
-    if (!banner->initWithString(kind, message))
-        return nullptr;
-    stage::autorelease(banner.get());
-    return banner.get();
+    return ViewRecipe::create<CMessageTop>(&CMessageTop::initWithString, kind, message);
 }
 
 CMessageTop* CMessageTop::create()
@@ -114,10 +115,8 @@ void CMessageTop::fill()
 {
     const std::uint16_t type = m_message.wType;
     const std::string pattern = ViewRecipe::text(stage::format("%d", type));
-    switch (type)
+    if (type == SMT_FRIEND_REQUEST || type == SMT_GAME_INVITATION)
     {
-    case SMT_FRIEND_REQUEST:
-    case SMT_GAME_INVITATION: {
         const auto parts = tokens(nullptr);
         m_pMessage->setText(stage::format(pattern, parts.empty() ? std::string() : parts.front()));
         for (stage::Button* button : {m_pAgree, m_pRefuse})
@@ -126,21 +125,16 @@ void CMessageTop::fill()
         m_pRefuse->setClickListener([this](stage::Widget& sender) { onBtnCancleClick(sender); });
         return;
     }
-    case 2028:
-    case 2029:
-    case 2031:
-    case 2032:
-    case 2034: {
+    float closeAfter = UnknownKindSeconds;
+    if (std::ranges::find(SMT_NOTICES, type) != SMT_NOTICES.end())
+    {
         const auto parts = tokens("GF_MESSAGE_ID34: %s\n");
         m_pMessage->setText(stage::format(pattern, parts.empty() ? std::string() : parts.back()));
-        scheduler().scheduleOnce(CloseKey, NoticeSeconds, [this] { closeMesgPrompt(0); });
-        return;
+        closeAfter = NoticeSeconds;
     }
-    default:
+    else
         m_pMessage->setText("");
-        scheduler().scheduleOnce(CloseKey, UnknownKindSeconds, [this] { closeMesgPrompt(0); });
-        return;
-    }
+    scheduler().scheduleOnce(CloseKey, closeAfter, [this] { closeMesgPrompt(0); });
 }
 
 void CMessageTop::onBtnOKClick(stage::Widget& sender)

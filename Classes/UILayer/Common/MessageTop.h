@@ -49,6 +49,7 @@ public:
 
     /// Who hears the answers; null until the friend and message managers are there.
     static void setEventTarget(IMessageTopEvent* target);
+    static IMessageTopEvent* eventTarget();
 
     void onEnter() override { CViewBase::onEnter(); }
     void onExit() override { CViewBase::onExit(); }

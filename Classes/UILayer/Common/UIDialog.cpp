@@ -23,7 +23,12 @@ stage::Node* uiRoot()
 
 void UIDialog::show(const std::string& title, const std::string& text)
 {
-    open(title, text, DialogButtons::Ok, nullptr, {}, {}, nullptr);
+    show(title, text, DialogButtons::Ok);
+}
+
+void UIDialog::show(const std::string& title, const std::string& text, DialogButtons kind)
+{
+    open(title, text, kind, nullptr, {}, {}, nullptr);
 }
 
 UIDialog* UIDialog::current()
@@ -56,11 +61,7 @@ void UIDialog::open(const std::string& title, const std::string& text, DialogBut
 
 UIDialog* UIDialog::create()
 {
-    const auto dialog = stage::makeRef<UIDialog>();
-    if (!dialog->init())
-        return nullptr;
-    stage::autorelease(dialog.get());
-    return dialog.get();
+    return ViewRecipe::create<UIDialog>(&UIDialog::init);
 }
 
 bool UIDialog::init()

@@ -34,6 +34,7 @@ public:
     using NodeCallback = std::function<void(stage::Node* node, void* data)>;
 
     static void show(const std::string& title, const std::string& text);
+    static void show(const std::string& title, const std::string& text, DialogButtons kind);
     /// OK calls the target's member function; the dialog holds the target until it closes.
     template <class Target>
     static void show(const std::string& title, const std::string& text, DialogButtons kind, Target* target,

@@ -38,11 +38,7 @@ void UIGoldRain::show()
 
 UIGoldRain* UIGoldRain::create()
 {
-    const auto rain = stage::makeRef<UIGoldRain>();
-    if (!rain->init())
-        return nullptr;
-    stage::autorelease(rain.get());
-    return rain.get();
+    return ViewRecipe::create<UIGoldRain>(&UIGoldRain::init);
 }
 
 bool UIGoldRain::init()

@@ -2,6 +2,8 @@
 // that it has left, so that a late callback can leave it alone. Views are made by a static create() that runs init().
 #pragma once
 
+#include "UILayer/Common/ViewRecipe.h"
+
 #include <stage/Object.h>
 #include <stage/WidgetLayer.h>
 
@@ -15,11 +17,8 @@ public:
     template <class View, class... Args>
     static View* make(Args&&... args)
     {
-        const stage::Ref<View> view = stage::makeRef<View>();
-        if (!view->init(std::forward<Args>(args)...))
-            return nullptr;
-        stage::autorelease(view.get());
-        return view.get();
+        const auto init = [](View* view, auto&&... with) { return view->init(std::forward<decltype(with)>(with)...); };
+        return ViewRecipe::create<View>(init, std::forward<Args>(args)...);
     }
 
     ~CViewBase() override;

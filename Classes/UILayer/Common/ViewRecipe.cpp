@@ -1,6 +1,7 @@
 #include "UILayer/Common/ViewRecipe.h"
 
 #include "Core/LanguageTemplate.h"
+#include "Core/SoundManager.h"
 
 #include <stage/Action.h>
 #include <stage/Director.h>
@@ -13,6 +14,7 @@ namespace
 
 constexpr float PopInSeconds = 0.22f;
 constexpr float PopInFrom = 0.86f;
+constexpr std::string_view PressSound = "audio_button";
 
 }
 
@@ -61,6 +63,18 @@ stage::Widget* ViewRecipe::addCentredLayout(stage::Node& parent, std::string_vie
     return panel;
 }
 
+void ViewRecipe::onRelease(stage::Widget* button, std::function<void()> handler)
+{
+    if (!button)
+        return;
+    CSoundManager::instance()->preloadEffectWithKey(std::string(PressSound));
+    button->setClickListener([handler = std::move(handler)](stage::Widget&) {
+        CSoundManager::instance()->playEffectWithKey(std::string(PressSound), false);
+        if (handler)
+            handler();
+    });
+}
+
 void ViewRecipe::setText(stage::Label* label, std::string_view key)
 {
     if (label)
@@ -74,15 +88,17 @@ std::string ViewRecipe::text(std::string_view key)
 
 void ViewRecipe::popIn(stage::Node& panel)
 {
-    // It grows from its centre, wherever its anchor was.
-    const stage::Vec2 anchor = panel.anchorPoint();
-    const stage::Size size = panel.contentSize();
-    panel.setAnchorPoint({0.5f, 0.5f});
-    panel.setPosition(panel.position() +
-                      stage::Vec2{(0.5f - anchor.x) * size.width, (0.5f - anchor.y) * size.height} * panel.scale());
+    // It grows about its centre: the position moves with the scale, along the same easing, so that the centre stays.
     const float scale = panel.scale();
+    const stage::Vec2 at = panel.position();
+    const stage::Size size = panel.contentSize();
+    const stage::Vec2 centreShift{size.width * scale * (1 - PopInFrom) / 2, size.height * scale * (1 - PopInFrom) / 2};
+    const stage::Vec2 anchor = panel.anchorPoint();
+    const stage::Vec2 offset{centreShift.x * (1 - 2 * anchor.x), centreShift.y * (1 - 2 * anchor.y)};
     panel.setScale(scale * PopInFrom);
+    panel.setPosition(at + offset);
     panel.setOpacity(0);
     panel.runAction(stage::spawn({stage::eased(stage::Easing::BackOut, stage::scaleTo(PopInSeconds, scale)),
+                                  stage::eased(stage::Easing::BackOut, stage::moveTo(PopInSeconds, at)),
                                   stage::fadeTo(PopInSeconds * 0.6f, 255)}));
 }

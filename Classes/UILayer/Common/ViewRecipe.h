@@ -1,5 +1,6 @@
-// The steps that every view, dialog and panel builds itself with, said once: the tap catcher under its widgets, the
-// widget layer, its layout centred on the design, fixed texts by language key, and the pop-in of a dialog's panel.
+// The steps that every view, dialog and panel builds itself with, said once: its creation, the tap catcher under its
+// widgets, the widget layer, its layout centred on the design, buttons with the press sound, fixed texts by language
+// key, and the pop-in of a dialog's panel.
 #pragma once
 
 #include <stage/Widget.h>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace stage
 {
@@ -20,6 +22,18 @@ class ViewRecipe
 public:
     /// Where every layout and picture of the game's look lies.
     static constexpr std::string_view ThemeRoot = "ui/";
+
+    /// A new node, autoreleased, so that what it is added to becomes its owner, once its initialisation (a member
+    /// that tells whether it worked) has run; null if that failed.
+    template <class T, class Init, class... Args>
+    static T* create(Init init, Args&&... args)
+    {
+        const stage::Ref<T> node = stage::makeRef<T>();
+        if (!std::invoke(init, node.get(), std::forward<Args>(args)...))
+            return nullptr;
+        stage::autorelease(node.get());
+        return node.get();
+    }
 
     /// The theme root, the layout's name and ".ExportJson".
     static std::string layoutPath(std::string_view name);
@@ -36,6 +50,9 @@ public:
     static stage::WidgetLayer* addWidgetLayer(stage::Node& view, int z, int priority);
     /// The layout's root panel, anchored at its lower left corner and centred in the window; null if it is missing.
     static stage::Widget* addCentredLayout(stage::Node& parent, std::string_view name);
+
+    /// A button's release plays the press sound and runs the handler.
+    static void onRelease(stage::Widget* button, std::function<void()> handler);
 
     /// A fixed text in the current language; a missing key shows the empty text.
     static void setText(stage::Label* label, std::string_view key);

@@ -23,7 +23,8 @@ public:
 
     static NotificationCenter& instance();
 
-    /// `owner` names the observer for removal; one owner may observe many names.
+    /// `owner` names the observer for removal; one owner may observe many names. An owner removes its observers
+    /// before it goes.
     void addObserver(const void* owner, std::string_view name, Observer observer);
     void removeObserver(const void* owner, std::string_view name);
     void removeAllObservers(const void* owner);

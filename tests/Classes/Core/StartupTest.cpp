@@ -1,9 +1,12 @@
+#include "Classes/UILayer/GameScreen.h"
 #include "Core/GameMain.h"
 #include "Core/TimerMgr.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "UILayer/Common/UIDialog.h"
+#include "UILayer/Common/UIGoldRain.h"
 #include "UILayer/Common/ViewRecipe.h"
-#include "Classes/UILayer/GameScreen.h"
+
+#include <fstream>
 
 namespace
 {
@@ -64,21 +67,39 @@ TEST_F(Startup, NoTimerFiresInTheBackgroundAndALateOneFiresOnReturn)
     EXPECT_EQ(fired, 1);
 }
 
-TEST_F(Startup, MissingConfigurationFilesLeaveTheGameRunning)
+TEST_F(Startup, MissingOrBrokenConfigurationFilesLeaveTheGameRunning)
+{
+    // Broken files come first, ahead of the built assets; the pictures and layouts are still found behind them.
+    const auto broken = storage / "broken";
+    for (const char* file : {"script/SoundConfig.xml", "script/ImageConfig.xml", "en_US/language.xml"})
+    {
+        std::filesystem::create_directories((broken / file).parent_path());
+        std::ofstream(broken / file) << "<root><unclosed>";
+    }
+    stage::files::setAssetFolders({broken, TAVO_ASSETS_DIR});
+    faultsExpected = true;
+    launch();
+
+    EXPECT_EQ(root().children().size(), 9u);
+    EXPECT_EQ(ViewRecipe::text("Word_OK"), "");
+    UIDialog::show("", "The table is full.");
+    ui().ShowLoading(std::nullopt, 0, false);
+    harness.run(1);
+    EXPECT_TRUE(ui().isLoadingShown());
+    EXPECT_NE(UIDialog::current(), nullptr);
+}
+
+TEST_F(Startup, WithNoAssetsAtAllTheGameStillStarts)
 {
     const auto empty = storage / "no-assets";
     std::filesystem::create_directories(empty);
     stage::files::setAssetFolders({empty});
     faultsExpected = true;
     launch();
-    harness.run(1);
-
-    EXPECT_EQ(root().children().size(), 9u);
-    EXPECT_EQ(ViewRecipe::text("Word_OK"), "");
     UIDialog::show("", "text");
-    ui().ShowLoading(std::nullopt, 0, false);
-    harness.run(1);
-    EXPECT_TRUE(ui().isLoadingShown());
+    UIGoldRain::show();
+    harness.run(3);
+    EXPECT_EQ(root().children().size(), 9u);
 }
 
 }

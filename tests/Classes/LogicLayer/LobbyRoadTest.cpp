@@ -182,7 +182,7 @@ struct LobbyRoad : testing::Test, IRoomPlazaEvent
     std::map<std::int32_t, std::unique_ptr<PracticeRoom>> rooms = [this] {
         std::map<std::int32_t, std::unique_ptr<PracticeRoom>> made;
         for (const practice::RoomConfig& config : practice::practiceRooms())
-            if (config.roomId == 1201 || config.roomId == 1202 || config.roomId == 1401)
+            if (config.roomId == 1201 || config.roomId == 1402 || config.roomId == 1401)
                 made.emplace(config.roomId, std::make_unique<PracticeRoom>(config, accounts));
         return made;
     }();
@@ -245,7 +245,7 @@ TEST_F(LobbyRoad, AQuickEntryThatIsRefusedReturnsToTheLobby)
 {
     logOnAsGuest();
     // A closed room refuses the logon; too few chips refuse the seat.
-    for (const std::int32_t refusing : {1202, 1401})
+    for (const std::int32_t refusing : {1402, 1401})
     {
         story.clear();
         enterTableState(QuickEnter::PlayNow, refusing);

@@ -38,7 +38,9 @@ struct Pictures : testing::Test
                 response.status = 404;
                 return;
             }
-            response.set_content("picture of " + request.path, "image/png");
+            // A content type whose subtype would climb out of the picture cache.
+            const bool odd = request.path.find("odd") != std::string::npos;
+            response.set_content("picture of " + request.path, odd ? "image/../../settings" : "image/png");
         });
         HttpFileManager::setPictureService(web.url(""));
         HttpFileManager::setOwnPlayerSource([this] { return own; });
@@ -98,6 +100,17 @@ TEST_F(Pictures, AProfilePictureIsDownloadedOnceAndEveryViewIsTold)
     EXPECT_EQ(first->told.size(), 4u);
     playFrames(3);
     EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(Pictures, AContentTypeCannotNameAFileOutsideThePictureCache)
+{
+    const auto view = stage::makeRef<View>();
+    HttpHeadInfo* info = HttpHeadInfo::create(1, HttpHeadInfo::ProfilePicture, "odd", 8);
+    info->setDelegate(view);
+    manager->getPlayerHeaderPath(info);
+    settle([&] { return view->told.size() == 2; });
+    EXPECT_EQ(view->told.back(), "player " + (folder / "pictures/u_8.settings").string());
+    EXPECT_FALSE(fs::exists(folder / "settings"));
 }
 
 TEST_F(Pictures, AStorePictureKeepsItsNameInsideThePictureCache)

@@ -14,6 +14,26 @@ namespace
 
 using testing::ElementsAre;
 
+/// Where the web view shows a link, asked of the Java side.
+struct MethodPoint
+{
+    MethodPoint(jobject webView, const char* href)
+    {
+        const auto box = stage::java::callMethod<stage::java::GlobalRef>(webView, "com/vx/vizeduv/WebView", "linkPoint",
+                                                                         "(Ljava/lang/String;)[I", href);
+        JNIEnv* env = stage::java::environment();
+        if (!box || !*box)
+            return;
+        jint values[2] = {};
+        env->GetIntArrayRegion(static_cast<jintArray>(box->get()), 0, 2, values);
+        x = values[0];
+        y = values[1];
+        found = true;
+    }
+    bool found = false;
+    std::int32_t x = 0, y = 0;
+};
+
 constexpr const char* Emoji = "Ace \xE2\x99\xA0 \xF0\x9F\x98\x80 done";
 
 void deliverStartupValues(const std::string& json)
@@ -177,11 +197,53 @@ TEST_F(JavaLayer, ThePracticeStoreReportsOnlyWhatTheServicesCredited)
                                    testing::HasSubstr("sign=order-2")));
 }
 
+TEST_F(JavaLayer, EveryOtherBridgeCrossesCleanly)
+{
+    CFacebookProxy* facebook = CFacebookProxy::instance();
+    EXPECT_FALSE(facebook->ShareMessage("a", "b", "c", Emoji));
+    EXPECT_FALSE(facebook->PostPhotoTOVX("a", "b", "c"));
+    EXPECT_FALSE(facebook->InnerShare("a", "b", "c", "d", "e"));
+    EXPECT_EQ(facebook->getSessionState(), "CLOSED");
+    facebook->clearLoginCache();
+    EXPECT_FALSE(facebook->getIsLoginSuccess());
+
+    CLogAnalysisProxy* analysis = CLogAnalysisProxy::instance();
+    analysis->postEvent("a", "b");
+    analysis->postEvent("a", 1);
+    analysis->postTag("t");
+    analysis->send("a", "b", "c");
+    analysis->bindUserIdentifier("id");
+    analysis->setAppId("app");
+
+    CDeviceProxy* device = CDeviceProxy::instance();
+    EXPECT_EQ(device->getDownloadUrl(), "");
+    device->quitApp();
+    EXPECT_EQ(stage::java::callStatic<bool>("com/vx/vizeduv/TavoPoker", "isQuitRequested", "()Z"), true);
+
+    VxAccount* account = VxAccountCenter::getInstance()->getCurAccount();
+    for (const std::string& fact : {account->getGender(), account->getFristName(), account->getLastName(),
+                                    account->getLocale(), account->getOtherInfo("key")})
+        EXPECT_TRUE(fact.empty() || fact == "male" || fact == "Practice" || fact == "Player" || fact == "en_US");
+
+    VxIAP* iap = VxIAPCenter::getInstance()->getCurIAP();
+    iap->callOtherFunction("x");
+
+    const char* manager = "com/vx/store/IabManager";
+    stage::java::callStatic(manager, "PurchaseFinished", "(Ljava/lang/String;I)V", "sku", std::int32_t{1001});
+    stage::java::callStatic(manager, "ConsumeFinished", "(Ljava/lang/String;I)V", "sku", std::int32_t{0});
+    stage::java::callStatic(manager, "TavoCoinValueAdd", "(Ljava/lang/String;D)V", "sku", 2.5);
+    stage::java::callStatic("com/plugin/facebook/FacebookConnectPlugin", "postVXBack", "(Ljava/lang/String;)V", "x");
+    deliverCallbacks();
+    EXPECT_THAT(ui.events, ElementsAre("purchase sku 1001", "tavo sku 2.50"));
+}
+
 int facebookAnswers = 0;
 
 TEST_F(JavaLayer, AFacebookSignInNeedsAProfileWithAnId)
 {
     CFacebookProxy* facebook = CFacebookProxy::instance();
+    std::string logged;
+    stage::setLogSink([&](std::string_view line) { logged.append(line).append("\n"); });
     facebookAnswers = 0;
     EXPECT_TRUE(facebook->loginFacebook([] { ++facebookAnswers; }));
     deliverCallbacks();
@@ -203,6 +265,10 @@ TEST_F(JavaLayer, AFacebookSignInNeedsAProfileWithAnId)
     deliverCallbacks();
     EXPECT_EQ(facebookAnswers, 2);
     EXPECT_THAT(ui.events, ElementsAre("cancel facebook 1"));
+    stage::setLogSink(nullptr);
+    // The profile is the player's own: the log says that it came, not what it holds.
+    EXPECT_THAT(logged, testing::HasSubstr("setFacebookJson"));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("Practice Player")));
 }
 
 TEST_F(JavaLayer, TheActivitysCallsReachTheScreensInOrder)
@@ -245,6 +311,46 @@ TEST_F(JavaLayer, TheWebViewShowsWebPagesOnlyAndAlwaysFinishes)
 
     EXPECT_THAT(ui.events, ElementsAre("started 0 " + page, R"(tips {"mail":2,"giftbag":1})", "finished 0 " + page,
                                        "close", "started 0 file:///etc/hostname", "finished 1 file:///etc/hostname"));
+}
+
+TEST_F(JavaLayer, TheWebViewTakesAndSendsAForm)
+{
+    TestWebServer web;
+    std::string sent;
+    web.server.Get("/help", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"(<html><body><form action="/feedback" method="post">
+            <input type="hidden" name="client_version" value="1.0.0"><textarea name="content"></textarea>
+            <input type="submit" value="Send"></form></body></html>)",
+                             "text/html");
+    });
+    web.server.Post("/feedback", [&](const httplib::Request& request, httplib::Response& response) {
+        sent = request.body;
+        response.set_content("<html><body>Thank you</body></html>", "text/html");
+    });
+    const auto view = stage::makeRef<QHWebView>();
+    view->showWebView(web.url("/help"), 0, 0, 600, 400);
+    const auto webView = stage::java::callStatic<stage::java::GlobalRef>("com/vx/vizeduv/TavoPoker", "webView",
+                                                                         "()Lcom/vx/vizeduv/WebView;");
+    const char* WebViewClass = "com/vx/vizeduv/WebView";
+    const auto settle = [&] { EXPECT_TRUE(stage::java::callMethod(webView->get(), WebViewClass, "settle", "()V")); };
+    const auto tapLink = [&](const char* href) {
+        settle();
+        MethodPoint point(webView->get(), href);
+        ASSERT_TRUE(point.found) << href;
+        stage::java::callMethod(webView->get(), WebViewClass, "tap", "(II)V", point.x, point.y);
+    };
+    tapLink("tavo:field?0");
+    stage::java::callMethod(webView->get(), WebViewClass, "type", "(Ljava/lang/String;)V",
+                            "Great game \xC3\xA0 vous!\b");
+    tapLink("tavo:submit?0");
+    settle();
+    deliverCallbacks();
+    view->removeWebView();
+
+    // Emoji cross the bridge as well (above); drawn in a page they would bring in the JDK's shaper, whose glyph
+    // caches the leak checker counts as lost.
+    EXPECT_EQ(sent, "client_version=1.0.0&content=Great+game+%C3%A0+vous");
+    EXPECT_EQ(ui.events.back(), "finished 0 " + web.url("/feedback"));
 }
 
 }

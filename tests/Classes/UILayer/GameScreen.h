@@ -57,7 +57,8 @@ protected:
 
     std::size_t loggedCount(std::string_view text) const
     {
-        return std::ranges::count_if(logged, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::ranges::count_if(logged,
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     std::filesystem::path storage;

@@ -155,6 +155,22 @@ TEST_F(Nodes, MayRemoveThemselvesOrOthersFromInsideAnyCallback)
     harness.run(0.2);
     EXPECT_TRUE(scene->children().empty());
     EXPECT_EQ(calls, "+a+b+c-a-b-c");
+
+    // A node that takes itself out before it has fully entered is gone at the end of the frame, and nothing steps it
+    // after that.
+    struct Brief : Node
+    {
+        void onEnter() override
+        {
+            removeFromParent();
+            Node::onEnter();
+        }
+    };
+    Brief* brief = create<Brief>();
+    brief->scheduler().schedule("tick", {}, [](float) {});
+    scene->addChild(brief);
+    harness.run(0.2);
+    EXPECT_TRUE(scene->children().empty());
 }
 
 TEST_F(Nodes, AskOnceWhileAOneShotIsPendingAndItRunsOnce)

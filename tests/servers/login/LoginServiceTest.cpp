@@ -13,7 +13,7 @@ protected:
     AccountBook accounts{7};
     RecordingOutbox outbox;
     LoginService login{
-        accounts, outbox, {roomRecord(practiceRooms()[0], 4001, 3), roomRecord(practiceRooms()[1], 4002, 0)}};
+        accounts, outbox, {roomRecord(practiceRooms()[0], 4001, 3), roomRecord(practiceRooms()[5], 4002, 0)}};
     const std::string roleName = accounts.roleNameFor(1, "device-1");
 
     std::vector<SentPacket> logOn(LinkId link)

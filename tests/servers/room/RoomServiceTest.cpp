@@ -128,7 +128,7 @@ TEST_F(RoomServiceTest, RefusesAWrongPasswordAClosedRoomAndCommandsBeforeTheLogo
     EXPECT_TRUE(sitAnywhere(player).empty());
     EXPECT_TRUE(outbox.closed.contains(player.link)) << "a command before the logon";
 
-    RoomService closed(roomConfig(1202), accounts, outbox, 1);
+    RoomService closed(roomConfig(1402), accounts, outbox, 1);
     RoomLogonRequest request{};
     request.dwUserID = player.userId;
     setFieldText(request.szPassWord, player.password);
@@ -295,6 +295,116 @@ TEST_F(RoomServiceTest, RandomCommandsHarmNobodyButTheirSender)
     EXPECT_EQ(chipsMadeOrLost(), 0);
     EXPECT_FALSE(outbox.closed.contains(player.link));
     EXPECT_FALSE(only(play(player, chair, 1min), MDM_GF_GAME, SUB_S_ADD_SCORE).empty()) << "the table goes on";
+}
+
+TEST_F(RoomServiceTest, ABuyInWithinTheRoomsRangeSetsTheStack)
+{
+    const Player player = newPlayer(1);
+    enter(player);
+    sitAnywhere(player);
+    deliver(room, player.link, MDM_GF_FRAME, SUB_GF_AUTO_ADD_SCORE, CMD_GF_AutoAddScore{5'000, 1, 0});
+    const auto scores = only(outbox.take(player.link), MDM_GR_USER, SUB_GR_USER_SCORE);
+    ASSERT_EQ(scores.size(), 1u);
+    const tagUserScore score = scores[0].as<UserScoreMessage>().UserScore;
+    EXPECT_EQ(copied(score.lScore) - copied(score.lRestScore), 5'000);
+
+    for (const std::int64_t amount : {std::int64_t{1'999}, std::int64_t{20'001}, std::int64_t{-5}})
+    {
+        deliver(room, player.link, MDM_GF_FRAME, SUB_GF_AUTO_ADD_SCORE, CMD_GF_AutoAddScore{amount, 1, 0});
+        EXPECT_TRUE(outbox.take(player.link).empty()) << amount;
+    }
+    EXPECT_FALSE(outbox.closed.contains(player.link));
+}
+
+TEST_F(RoomServiceTest, ABustedPlayerBuysInAgainOrStandsUpAsItChose)
+{
+    for (const bool again : {true, false})
+    {
+        const Player player = newPlayer(again ? 1 : 2);
+        enter(player);
+        const ChairId chair = sitAnywhere(player)[0].as<UserStatusMessage>().wChairID;
+        deliver(room, player.link, MDM_GF_FRAME, SUB_GF_AUTO_ADD_SCORE, CMD_GF_AutoAddScore{2'000, again ? 1u : 0u, 0});
+        outbox.take(player.link);
+        // All in at every turn, until the stack is gone.
+        std::optional<bool> boughtIn;
+        bool busted = false;
+        for (int tick = 0; tick < 200'000 && !boughtIn; ++tick)
+        {
+            now += 100ms;
+            room.onTime(now);
+            for (const auto& packet : outbox.take(player.link))
+            {
+                if (packet.is(MDM_GF_GAME, SUB_S_GAME_START) && packet.as<CMD_S_GameStart>().wCurrentUser == chair)
+                    deliver(room, player.link, MDM_GF_GAME, SUB_C_ADD_SCORE,
+                            CMD_C_AddScore{packet.as<CMD_S_GameStart>().lTurnMaxScore});
+                if (packet.is(MDM_GF_GAME, SUB_S_ADD_SCORE) && packet.as<CMD_S_AddScore>().wCurrentUser == chair)
+                    deliver(room, player.link, MDM_GF_GAME, SUB_C_ADD_SCORE,
+                            CMD_C_AddScore{packet.as<CMD_S_AddScore>().lTurnMaxScore});
+                if (packet.is(MDM_GR_USER, SUB_GR_USER_SCORE) &&
+                    packet.as<UserScoreMessage>().dwUserID == player.userId)
+                {
+                    const tagUserScore score = packet.as<UserScoreMessage>().UserScore;
+                    const std::int64_t stack = copied(score.lScore) - copied(score.lRestScore);
+                    if (busted && stack == 2'000)
+                        boughtIn = true;
+                    busted = busted || stack == 0;
+                }
+                if (busted && packet.is(MDM_GR_USER, SUB_GR_USER_STATUS) &&
+                    packet.as<UserStatusMessage>().dwUserID == player.userId &&
+                    packet.as<UserStatusMessage>().cbUserStatus == static_cast<std::uint8_t>(UserStatus::Free))
+                    boughtIn = false;
+            }
+        }
+        EXPECT_EQ(boughtIn, again);
+        deliver(room, player.link, MDM_GR_USER, SUB_GR_USER_EXIT);
+    }
+}
+
+TEST_F(RoomServiceTest, APlayerWhoDoesNotActIsTimedOut)
+{
+    const Player player = newPlayer(1);
+    enter(player);
+    const ChairId chair = sitAnywhere(player)[0].as<UserStatusMessage>().wChairID;
+    // Never answering: every turn of the player ends in a check or a fold that the room makes.
+    std::vector<SentPacket> seen;
+    for (int second = 0; second < 300; ++second)
+    {
+        now += 1s;
+        room.onTime(now);
+        std::ranges::move(outbox.take(player.link), std::back_inserter(seen));
+    }
+    const auto ownMoves = std::ranges::count_if(seen, [&](const SentPacket& packet) {
+        return (packet.is(MDM_GF_GAME, SUB_S_ADD_SCORE) && packet.as<CMD_S_AddScore>().wAddScoreUser == chair &&
+                packet.as<CMD_S_AddScore>().cbTurnOnly == 0) ||
+               (packet.is(MDM_GF_GAME, SUB_S_GIVE_UP) && packet.as<CMD_S_GiveUp>().wGiveUpUser == chair);
+    });
+    EXPECT_GT(ownMoves, 3);
+    EXPECT_GT(only(seen, MDM_GF_GAME, SUB_S_GAME_END).size(), 3u);
+}
+
+TEST_F(RoomServiceTest, AnOnlookerFollowsTheHandWithoutCardsAndCannotAct)
+{
+    const Player player = newPlayer(1);
+    enter(player);
+    const auto seat = sitAnywhere(player)[0].as<UserStatusMessage>();
+    const Player onlooker = newPlayer(2);
+    enter(onlooker);
+    std::vector<std::uint8_t> request{static_cast<std::uint8_t>(seat.wTableID), 0, 7, 0, 1, 0};
+    room.onMessage(onlooker.link, {MDM_GR_USER, SUB_GR_LOOK_ON}, std::span<const std::uint8_t>(request));
+    std::vector<SentPacket> watched;
+    for (int tick = 0; tick < 600 && only(watched, MDM_GF_GAME, SUB_S_GAME_END).empty(); ++tick)
+    {
+        play(player, seat.wChairID, 100ms);
+        deliver(room, onlooker.link, MDM_GF_GAME, SUB_C_GIVE_UP);
+        std::ranges::move(outbox.take(onlooker.link), std::back_inserter(watched));
+    }
+    const auto starts = only(watched, MDM_GF_GAME, SUB_S_GAME_START);
+    ASSERT_FALSE(starts.empty());
+    for (const auto& chairCards : starts[0].as<CMD_S_GameStart>().cbHandCardData)
+        EXPECT_THAT(chairCards, testing::Each(0));
+    EXPECT_TRUE(std::ranges::none_of(watched, [](const SentPacket& packet) {
+        return packet.is(MDM_GF_GAME, SUB_S_GIVE_UP) && packet.as<CMD_S_GiveUp>().wGiveUpUser == 7;
+    }));
 }
 
 TEST_F(RoomServiceTest, ADroppedPlayerKeepsItsSeatAndComesBackToTheRunningHand)

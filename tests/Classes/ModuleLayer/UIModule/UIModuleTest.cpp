@@ -1,7 +1,16 @@
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "Classes/UILayer/GameScreen.h"
+#include "Classes/UILayer/TestPanel.h"
+#include "ComLayer/SocketManager.h"
+#include "Core/MD5.h"
+#include "Core/VxJson.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
+#include "Platform/DataPool.h"
+#include "Platform/MyServerList.h"
+#include "Platform/ServerListRequest.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
-#include "Classes/UILayer/GameScreen.h"
+#include "config/Settings.h"
 
 #include <stage/Button.h>
 #include <stage/Label.h>
@@ -102,19 +111,28 @@ TEST_F(UIModule, ABadgeSitsInsideTheTopRightCornerAndShowsTheLatestCount)
     EXPECT_EQ(button->childByTag(CUIModule::BadgeTag), nullptr);
 }
 
-TEST_F(UIModule, TheMailCountsSetTheMailViewsBadges)
+TEST_F(UIModule, TheMailCountsSetTheOpenMailViewsBadges)
 {
-    stage::Widget* mail = stage::loadLayout(ViewRecipe::layoutPath("08_Flag_1"));
-    ASSERT_NE(mail, nullptr);
-    auto* gifts = stage::create<stage::Button>();
-    gifts->setName("cbGiftBag");
-    auto* letters = stage::create<stage::Button>();
-    letters->setName("cbMail");
-    mail->addChild(gifts);
-    mail->addChild(letters);
-    ui().ShowTag(gifts, 1, 1, true);
+    int backs = 0;
+    const auto makeMailView = [&] {
+        TestPanel* view = CViewBase::make<TestPanel>("mail", &backs);
+        for (const char* name : {"cbGiftBag", "cbMail"})
+        {
+            auto* box = stage::create<stage::Button>();
+            box->setName(name);
+            view->panel->addChild(box);
+        }
+        return view;
+    };
+    const char* counts = R"({"giftbag": 0, "mail": 3})";
+    ui().onTips(counts);
 
-    CUIModule::showMailTags(*mail, R"({"giftbag": 0, "mail": 3})");
+    TestPanel* mail = makeMailView();
+    ASSERT_TRUE(CDialogModule::instance()->open(CDialogModule::Dialog::Mail, mail));
+    auto* gifts = dynamic_cast<stage::Widget*>(mail->findByName("cbGiftBag"));
+    auto* letters = dynamic_cast<stage::Widget*>(mail->findByName("cbMail"));
+    ui().ShowTag(gifts, 1, 1, true);
+    ui().onTips(counts);
 
     EXPECT_EQ(gifts->childByTag(CUIModule::BadgeTag), nullptr);
     stage::Node* badge = letters->childByTag(CUIModule::BadgeTag);
@@ -122,9 +140,16 @@ TEST_F(UIModule, TheMailCountsSetTheMailViewsBadges)
     EXPECT_FLOAT_EQ(badge->scale(), 0.5f);
     EXPECT_FALSE(badge->findByName("lblCountFlag")->isVisible());
 
-    CUIModule::showMailTags(*mail, "{not json");
+    ui().onTips("{not json");
     EXPECT_EQ(loggedCount("CUIModule::ShowMailTag parse error"), 1);
     EXPECT_NE(letters->childByTag(CUIModule::BadgeTag), nullptr);
+
+    // A view that is not the mail view keeps its boxes bare.
+    CDialogModule::instance()->closeMailLayer();
+    TestPanel* other = makeMailView();
+    CDialogModule::instance()->open(CDialogModule::Dialog::Task, other);
+    ui().onTips(counts);
+    EXPECT_EQ(other->findByName("cbMail")->childByTag(CUIModule::BadgeTag), nullptr);
 }
 
 TEST_F(UIModule, WebRequestsAndJavaCallbacksReachTheScreens)
@@ -148,12 +173,61 @@ TEST_F(UIModule, WebRequestsAndJavaCallbacksReachTheScreens)
     EXPECT_EQ(showing<stage::Label>("txa_msgContent")->text(), "Http error : 404");
 }
 
-TEST_F(UIModule, TheStoreIsFoundByItsTag)
+TEST_F(UIModule, TheConnectionErrorNoticeShowsTheDialogAndDropsTheMask)
 {
+    ui().ShowLoading(std::nullopt, 0, false);
+    CSocketManager::instance()->showNetError("");
+    harness.run(0.5);
+    EXPECT_FALSE(ui().isLoadingShown());
+    EXPECT_EQ(showing<stage::Label>("txa_msgContent")->text(), "The connection was lost. Reconnecting...");
+}
+
+TEST_F(UIModule, ASharePictureIsSavedButNotPostedBeforeTheServerParametersCame)
+{
+    harness.frame();
+    ui().onClickShare(nullptr);
+    EXPECT_TRUE(std::filesystem::exists(storage / "share.png"));
+    EXPECT_EQ(loggedCount("CUIModule::onClickShare save file"), 1);
+    EXPECT_EQ(loggedCount("CUIModule::onClickShare fail params no ready!"), 1);
+    EXPECT_EQ(loggedCount("CUIModule::PostToVX"), 0);
+}
+
+TEST_F(UIModule, PageAddressesCarryTheirValuesEncodedAndTheLogHidesTheSignature)
+{
+    const auto answer = stage::makeRef<VxJson>();
+    ASSERT_TRUE(answer->loadContent(R"({"data": {"rolename": "Ana & Bo"}})"));
+    DataPool::getInstance()->get<ServerListData>()->parse(answer->getValue("data"));
+    MyServerList::instance()->didGetLoginServerParam();
+
+    ui().PostToVX("share.png", "face book", "I won");
+    ui().ShowShare();
+
+    EXPECT_EQ(loggedCount("?type=photo&name=postphoto&rolename=Ana+%26+Bo&md5=&style=face+book"), 1);
+    const std::string signature = CMD5Encrypt::EncryptData(std::string(settings::signing::profileKey) + "Ana & Bo");
+    EXPECT_EQ(loggedCount(signature), 0);
+    EXPECT_EQ(loggedCount("/Share/fbShare?rolename=Ana+%26+Bo"), 1);
+}
+
+TEST_F(UIModule, ShowsOneStoreAboveTheModuleLayersAndBelowTheDialog)
+{
+    int made = 0;
+    ui().setStoreMaker([&] {
+        ++made;
+        return stage::create<stage::Layer>();
+    });
     EXPECT_FALSE(ui().GetIsStoreShow());
-    auto* store = stage::create<stage::Layer>();
-    root().addChild(store, CUIModule::StoreZ, CUIModule::StoreTag);
-    EXPECT_EQ(ui().getStoreView(), store);
+    ui().ShowStore();
+    ui().ShowStore();
+    EXPECT_EQ(made, 1);
+    ASSERT_TRUE(ui().GetIsStoreShow());
+    UIDialog::show("", "");
+    const auto& children = root().children();
+    const auto at = [&](stage::Node* node) {
+        return std::ranges::find(children, node, &stage::Ref<stage::Node>::get) - children.begin();
+    };
+    EXPECT_GT(at(ui().getStoreView()), at(ui().getMessageLayer()));
+    EXPECT_LT(at(ui().getStoreView()), at(UIDialog::current()));
+
     ui().CloseStore();
     EXPECT_FALSE(ui().GetIsStoreShow());
     ui().CloseStore();

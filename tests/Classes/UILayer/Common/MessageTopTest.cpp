@@ -1,7 +1,7 @@
 #include "UILayer/Common/MessageTop.h"
-#include "Data/Payload.h"
 #include "Classes/UILayer/GameScreen.h"
 #include "Classes/UILayer/TestPanel.h"
+#include "Data/Payload.h"
 
 #include <stage/Label.h>
 
@@ -130,6 +130,12 @@ TEST_F(MessageBanner, ARequestsTextSitsABUttonWidthFurtherLeftThanANotices)
     show(CMessageTop::RequestKind, SMT_FRIEND_REQUEST, "Ana|1");
     const float request = showing("tfMessageContent")->screenBox().centre().x;
     EXPECT_FLOAT_EQ(notice - request, showing("btnRefuse")->screenBox().size.width);
+}
+
+TEST_F(MessageBanner, ClosingTheStoreLetsTheHeldBackRequestsCome)
+{
+    ui().CloseStore();
+    EXPECT_THAT(answers.calls, testing::ElementsAre("deal 2"));
 }
 
 TEST_F(MessageBanner, TakesTheBackKeyFromTheLayersBelowUntilItHasGone)

@@ -1,9 +1,9 @@
 #include "UILayer/Common/ViewBase.h"
+#include "Classes/UILayer/GameScreen.h"
+#include "Classes/UILayer/TestPanel.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
-#include "Classes/UILayer/GameScreen.h"
-#include "Classes/UILayer/TestPanel.h"
 
 #include <stage/Menu.h>
 

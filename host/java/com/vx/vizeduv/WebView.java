@@ -25,7 +25,8 @@ import javax.swing.text.html.HTMLDocument;
  * The embedded web view on a desktop: a page drawn off screen into a picture that the host shows in the rectangle
  * asked for. Pages load on a thread of their own, so the game's frames never wait for them. Only web pages open; a
  * page that fails shows a short error and still reports that it finished. A link to "tavo:close" closes the view and
- * one to "tavo:tips?JSON" reports the badge counts, as the device's page scripts do.
+ * one to "tavo:tips?JSON" reports the badge counts, as the device's page scripts do. Forms take the keyboard through
+ * their fields and are sent with their values.
  */
 public final class WebView {
     private static final int TIMEOUT_MS = 10_000;
@@ -47,6 +48,7 @@ public final class WebView {
     private JEditorPane pane;
     private BufferedImage frame;
     private String address = "";
+    private WebForms forms = new WebForms("");
 
     WebView(Object activity) {}
 
@@ -106,13 +108,50 @@ public final class WebView {
         });
     }
 
+    /** Text for the form field that has the keyboard; "\b" takes a character back. */
+    public void type(String text) {
+        loader.execute(() -> {
+            synchronized (this) {
+                forms.type(text);
+                redraw();
+            }
+        });
+    }
+
+    /** Where a link stands on the page's rectangle, as x and y, or null when the page has none such. */
+    public synchronized int[] linkPoint(String href) {
+        if (pane == null)
+            return null;
+        HTMLDocument document = (HTMLDocument) pane.getDocument();
+        for (int position = 0; position < document.getLength(); ++position) {
+            Object anchor = document.getCharacterElement(position).getAttributes().getAttribute(HTML.Tag.A);
+            if (anchor instanceof AttributeSet attributes && href.equals(String.valueOf(
+                    attributes.getAttribute(HTML.Attribute.HREF)))) {
+                try {
+                    java.awt.geom.Rectangle2D box = pane.modelToView2D(position);
+                    return new int[] {(int) box.getCenterX() + 1, (int) box.getCenterY() - scroll};
+                } catch (javax.swing.text.BadLocationException failure) {
+                    return null;
+                }
+            }
+        }
+        return null;
+    }
+
     /** Waits until the pages asked for so far have loaded. */
     public void settle() throws Exception {
         loader.submit(() -> {}).get();
     }
 
     private void follow(String link) {
-        if (link.equals(CLOSE))
+        if (link.startsWith(WebForms.FIELD)) {
+            synchronized (this) {
+                forms.focus(Integer.parseInt(link.substring(WebForms.FIELD.length())));
+                redraw();
+            }
+        } else if (link.startsWith(WebForms.SUBMIT))
+            submit(Integer.parseInt(link.substring(WebForms.SUBMIT.length())));
+        else if (link.equals(CLOSE))
             Desktop.callBack(() -> TavoPoker.close(""));
         else if (link.startsWith(TIPS))
             Desktop.callBack(() -> TavoPoker.tips(link.substring(TIPS.length())));
@@ -128,14 +167,34 @@ public final class WebView {
         }
     }
 
+    private void submit(int index) {
+        WebForms.Form form;
+        synchronized (this) {
+            form = forms.form(index);
+        }
+        if (form == null)
+            return;
+        String target = resolve(form.action.isEmpty() ? address : form.action);
+        String values = WebForms.encode(form);
+        if (form.method.equals("post"))
+            open(target, values);
+        else
+            open(target + (target.contains("?") ? "&" : "?") + values, null);
+    }
+
     private void open(String url) {
+        open(url, null);
+    }
+
+    private void open(String url, String body) {
         Desktop.callBack(() -> TavoPoker.pageStarted(0, url));
         String html;
         int code = 0;
         try {
-            html = fetch(url);
+            html = fetch(url, body);
         } catch (IOException | IllegalArgumentException failure) {
-            html = "<html><body><h3>This page cannot be shown.</h3><p>" + escape(failure.getMessage()) + "</p></body></html>";
+            html = "<html><body><h3>This page cannot be shown.</h3><p>" + WebForms.escape(failure.getMessage())
+                   + "</p></body></html>";
             code = 1;
         }
         show(url, html);
@@ -148,7 +207,7 @@ public final class WebView {
         Desktop.callBack(() -> TavoPoker.pagefinished(finished, url));
     }
 
-    private static String fetch(String url) throws IOException {
+    private static String fetch(String url, String body) throws IOException {
         String next = url;
         for (int redirect = 0; redirect <= MOST_REDIRECTS; ++redirect) {
             if (!(next.startsWith("http://") || next.startsWith("https://")))
@@ -157,6 +216,14 @@ public final class WebView {
             connection.setConnectTimeout(TIMEOUT_MS);
             connection.setReadTimeout(TIMEOUT_MS);
             connection.setInstanceFollowRedirects(false);
+            if (body != null) {
+                connection.setDoOutput(true);
+                connection.setRequestMethod("POST");
+                connection.setRequestProperty("Content-Type", "application/x-www-form-urlencoded");
+                connection.getOutputStream().write(body.getBytes(StandardCharsets.UTF_8));
+                // A redirect after a form is followed with a plain request.
+                body = null;
+            }
             int status = connection.getResponseCode();
             if (status >= 300 && status < 400 && connection.getHeaderField("Location") != null) {
                 next = URI.create(next).resolve(connection.getHeaderField("Location")).toString();
@@ -164,15 +231,11 @@ public final class WebView {
             }
             if (status != HttpURLConnection.HTTP_OK)
                 throw new IOException("the server answered " + status);
-            try (InputStream body = connection.getInputStream()) {
-                return new String(body.readAllBytes(), StandardCharsets.UTF_8);
+            try (InputStream page = connection.getInputStream()) {
+                return new String(page.readAllBytes(), StandardCharsets.UTF_8);
             }
         }
         throw new IOException("too many redirects");
-    }
-
-    private static String escape(String text) {
-        return text == null ? "" : text.replace("&", "&amp;").replace("<", "&lt;");
     }
 
     private synchronized void show(String url, String html) {
@@ -186,7 +249,17 @@ public final class WebView {
         } catch (IOException | IllegalArgumentException failure) {
             // A page without a base address still shows; its relative links go nowhere.
         }
-        pane.setText(html);
+        forms = new WebForms(html);
+        pane.setText(forms.render());
+        paint();
+    }
+
+    private void redraw() {
+        if (pane == null)
+            return;
+        int kept = scroll;
+        pane.setText(forms.render());
+        scroll = kept;
         paint();
     }
 
