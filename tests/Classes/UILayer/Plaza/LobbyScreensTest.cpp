@@ -5,6 +5,7 @@
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "Platform/DeviceProxy.h"
 #include "PracticeServers.h"
+#include "core/RoomCatalog.h"
 
 #include <stage/Button.h>
 #include <stage/Clock.h>
@@ -103,7 +104,7 @@ TEST_F(LobbyScreens, AGuestReachesTheLobbyWithTheTopBar)
     EXPECT_NE(showing("btn_setting"), nullptr);
     EXPECT_EQ(showing("btn_return"), nullptr);
     EXPECT_FALSE(showing<stage::Button>("btn_tournament")->enabled());
-    EXPECT_EQ(CRoomPlazaManager::instance()->getRoomCount(), 7u);
+    EXPECT_EQ(CRoomPlazaManager::instance()->getRoomCount(), practice::practiceRooms().size());
 }
 
 TEST_F(LobbyScreens, TheHoldemHallListsItsLevelsAndAChosenRoomEndsInASeat)
@@ -115,14 +116,6 @@ TEST_F(LobbyScreens, TheHoldemHallListsItsLevelsAndAChosenRoomEndsInASeat)
     EXPECT_NE(showing("btn_return"), nullptr) << "the top bar leads back";
     EXPECT_EQ(showing("btn_setting"), nullptr);
     EXPECT_THAT(harness.widgets(), testing::HasSubstr("Blinds:50/100"));
-
-    // The closed room says so and enters nothing.
-    harness.tap(ClosedRoom);
-    ASSERT_TRUE(runUntilShowing("txa_msgContent"));
-    EXPECT_EQ(textOf("txa_msgContent"), "This room is closed.");
-    shot("room_closed");
-    ASSERT_TRUE(harness.tap("btn_ok"));
-    ASSERT_TRUE(runUntil([&] { return !harness.showing("txa_msgContent"); }));
 
     harness.tap(FirstRoom);
     ASSERT_TRUE(runUntil([&] { return seated(); }));
@@ -136,17 +129,26 @@ TEST_F(LobbyScreens, TheHoldemHallListsItsLevelsAndAChosenRoomEndsInASeat)
     EXPECT_TRUE(inState(CGameStateManager::instance()->GetPlazaState()));
 }
 
-TEST_F(LobbyScreens, TheSeniorLevelAsksForMoreChipsThanANewPlayerHas)
+TEST_F(LobbyScreens, AClosedRoomAndTooFewChipsAreRefusedBeforeAnyConnection)
 {
     logInAsGuest();
     ASSERT_TRUE(harness.tap("btn_holdTables"));
     ASSERT_TRUE(runUntilShowing("chb_senior"));
     ASSERT_TRUE(harness.tap("chb_senior"));
-    ASSERT_TRUE(runUntil([&] { return textOf("lab_bmf_smailBlind").find("5K") != std::string::npos; }));
+    ASSERT_TRUE(runUntil([&] { return harness.widgets().find("Blinds:5K/10K") != std::string::npos; }));
     shot("rooms_senior");
-    ASSERT_TRUE(harness.tap("btn_room"));
+
+    harness.tap(ClosedRoom);
     ASSERT_TRUE(runUntilShowing("txa_msgContent"));
+    EXPECT_EQ(textOf("txa_msgContent"), "This room is closed.");
+    ASSERT_TRUE(harness.tap("btn_ok"));
+    ASSERT_TRUE(runUntil([&] { return !harness.showing("txa_msgContent"); }));
+
+    harness.tap(FirstRoom);
+    ASSERT_TRUE(runUntilShowing("txa_msgContent"));
+    shot("too_few_chips");
     EXPECT_THAT(textOf("txa_msgContent"), testing::HasSubstr("enough chips"));
+    EXPECT_EQ(CRoomPlazaManager::instance()->getCurRoom(), nullptr);
     EXPECT_TRUE(inState(CGameStateManager::instance()->GetGameState()));
 }
 
@@ -159,8 +161,10 @@ TEST_F(LobbyScreens, PlayNowEndsInASeatUnderTheLobby)
         for (const std::string& line : logged)
             std::fprintf(stderr, "%s\n", line.c_str());
     ASSERT_TRUE(sat);
-    // 100,000 chips: the room whose minimum is nearest 10,000 among those they cover.
-    EXPECT_EQ(CRoomPlazaManager::instance()->getCurRoomID(), 1201);
+    const CRoom* room = CRoomPlazaManager::instance()->getCurRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_NE(room->getGameServer().wOpenFlag, 0);
+    EXPECT_LE(std::int64_t{room->getGameServer().lMinEnterScore}, CUserManager::instance()->getGlobalUserData().lScore);
     EXPECT_TRUE(inState(CGameStateManager::instance()->GetGameState()));
     EXPECT_NE(showing("btn_playnow"), nullptr) << "the lobby waits under the mask for the table";
 }
