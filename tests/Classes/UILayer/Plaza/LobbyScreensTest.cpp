@@ -4,6 +4,7 @@
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "Platform/DeviceProxy.h"
+#include "Platform/MyServerList.h"
 #include "PracticeServers.h"
 #include "core/RoomCatalog.h"
 
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
 namespace
 {
@@ -28,7 +30,9 @@ constexpr stage::Vec2 FirstRoom{189, 400}, ClosedRoom{189 + 378, 400};
 /// to the folder that TAVO_SHOTS names, when it is set, to be looked at.
 struct LobbyScreens : GameScreen
 {
-    LobbyScreens()
+    LobbyScreens() : LobbyScreens(std::nullopt) {}
+    /// With a web address, the game asks there instead of the practice web services.
+    explicit LobbyScreens(std::optional<std::string> web)
     {
         // The Java layer gives the device's identity and the start-up values, with the practice web services.
         if (!stage::java::virtualMachine())
@@ -36,8 +40,8 @@ struct LobbyScreens : GameScreen
         EXPECT_TRUE(
             stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
                                 "-XX:TieredStopAtLevel=1", "-Xmx64m", "-XX:+AllowUserSignalHandlers"}));
-        const std::string values =
-            R"({"CLIENT_ID": "tests", "DEFAULT_LAN": "en_US", "TAVO_POKER_ADMIN": ")" + servers.webAddress() + "\"}";
+        const std::string values = R"({"CLIENT_ID": "tests", "DEFAULT_LAN": "en_US", "TAVO_POKER_ADMIN": ")" +
+                                   web.value_or(servers.webAddress()) + "\"}";
         EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
                                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
                                             storage.string(), values));
@@ -78,11 +82,12 @@ struct LobbyScreens : GameScreen
 
     bool inState(IGameStateBase* state) { return CGameStateManager::instance()->GetCurrentState() == state; }
 
-    void logInAsGuest()
+    void logInAsGuest() { logInWith("btn_guestLogin"); }
+    void logInWith(std::string_view button)
     {
-        ASSERT_TRUE(runUntilShowing("btn_guestLogin"));
+        ASSERT_TRUE(runUntilShowing(button));
         shot("login");
-        ASSERT_TRUE(harness.tap("btn_guestLogin"));
+        ASSERT_TRUE(harness.tap(button));
         const bool lobby = runUntil([&] { return harness.showing("btn_playnow") && !ui().isLoadingShown(); });
         if (!lobby)
             for (const std::string& line : logged)
@@ -105,6 +110,40 @@ TEST_F(LobbyScreens, AGuestReachesTheLobbyWithTheTopBar)
     EXPECT_EQ(showing("btn_return"), nullptr);
     EXPECT_FALSE(showing<stage::Button>("btn_tournament")->enabled());
     EXPECT_EQ(CRoomPlazaManager::instance()->getRoomCount(), practice::practiceRooms().size());
+}
+
+TEST_F(LobbyScreens, FacebookAndGooglePlusLoginsReachTheLobby)
+{
+    for (const std::string_view button : {"btn_facebookLogin", "btn_googleLogin"})
+    {
+        logInWith(button);
+        EXPECT_EQ(textOf("lab_bmf_chip"), "100,000") << button;
+        EXPECT_EQ(MyServerList::instance()->getLoginType(), button == "btn_facebookLogin" ? 1 : 4);
+        // Back to the login screen for the next kind, as switching accounts does.
+        CGameStateManager* states = CGameStateManager::instance();
+        states->changeState(states->GetLoginState());
+    }
+}
+
+/// The web services are down: nothing listens where the game asks.
+struct LobbyScreensWithoutWeb : LobbyScreens
+{
+    LobbyScreensWithoutWeb() : LobbyScreens("http://127.0.0.1:1/") {}
+};
+
+TEST_F(LobbyScreensWithoutWeb, ALoginSaysSoAndLeavesTheLoginScreenUsable)
+{
+    ASSERT_TRUE(runUntilShowing("btn_guestLogin"));
+    ASSERT_TRUE(harness.tap("btn_guestLogin"));
+    ASSERT_TRUE(runUntilShowing("txa_msgContent"));
+    harness.run(1);
+    shot("web_down");
+    EXPECT_THAT(textOf("txa_msgContent"), testing::StartsWith("Could not reach the game service ("));
+    EXPECT_FALSE(ui().isLoadingShown());
+    ASSERT_TRUE(harness.tap("btn_ok"));
+    ASSERT_TRUE(runUntil([&] { return !harness.showing("txa_msgContent"); }));
+    EXPECT_NE(showing("btn_guestLogin"), nullptr);
+    EXPECT_TRUE(inState(CGameStateManager::instance()->GetLoginState()));
 }
 
 TEST_F(LobbyScreens, TheHoldemHallListsItsLevelsAndAChosenRoomEndsInASeat)
