@@ -174,6 +174,13 @@ void CPlazaView::onHall(GameViewEnterType type)
     postEvent(allIn ? "AllInPlaza" : "NormalPlaza");
 }
 
+void CPlazaView::onBtnToTournamentClickHanlder()
+{
+    CRoomPlazaManager::instance()->set_m_bEliminateFlag(true);
+    CSoundManager::instance()->playEffectWithKey("audio_button", false);
+    states()->changeState(states()->GetGameState());
+}
+
 void CPlazaView::onGameViewHasEnter()
 {
     if (m_nEnterType == GameViewEnterType::PlayNow)
