@@ -156,16 +156,18 @@ TEST_F(LobbyScreens, TheHoldemHallListsItsLevelsAndAChosenRoomEndsInASeat)
     EXPECT_EQ(showing("btn_setting"), nullptr);
     EXPECT_THAT(harness.widgets(), testing::HasSubstr("Blinds:50/100"));
 
-    harness.tap(FirstRoom);
-    ASSERT_TRUE(runUntil([&] { return seated(); }));
-    EXPECT_EQ(CRoomPlazaManager::instance()->getCurRoomID(), 1201);
-
-    // The table takes the mask away when it shows; without it the mask goes by itself, and the return button leads
-    // back to the one lobby.
-    ASSERT_TRUE(runUntil([&] { return !ui().isLoadingShown(); }));
+    // The top bar's return button leads back to the one lobby, and the hall opens again.
     ASSERT_TRUE(harness.tap("btn_return"));
     ASSERT_TRUE(runUntilShowing("btn_playnow"));
     EXPECT_TRUE(inState(CGameStateManager::instance()->GetPlazaState()));
+    ASSERT_TRUE(harness.tap("btn_holdTables"));
+    ASSERT_TRUE(runUntilShowing("btn_room"));
+
+    harness.tap(FirstRoom);
+    ASSERT_TRUE(runUntil([&] { return seated(); }));
+    EXPECT_EQ(CRoomPlazaManager::instance()->getCurRoomID(), 1201);
+    ASSERT_TRUE(runUntil([&] { return !ui().isLoadingShown(); }));
+    shot("seated");
 }
 
 TEST_F(LobbyScreens, AClosedRoomAndTooFewChipsAreRefusedBeforeAnyConnection)
@@ -205,7 +207,10 @@ TEST_F(LobbyScreens, PlayNowEndsInASeatUnderTheLobby)
     EXPECT_NE(room->getGameServer().wOpenFlag, 0);
     EXPECT_LE(std::int64_t{room->getGameServer().lMinEnterScore}, CUserManager::instance()->getGlobalUserData().lScore);
     EXPECT_TRUE(inState(CGameStateManager::instance()->GetGameState()));
-    EXPECT_NE(showing("btn_playnow"), nullptr) << "the lobby waits under the mask for the table";
+    // The lobby and the top bar wait under the mask until the table has come up, and then go.
+    ASSERT_TRUE(runUntil([&] { return !harness.showing("btn_playnow") && !ui().isLoadingShown(); }));
+    EXPECT_EQ(showing("lab_bmf_chip"), nullptr);
+    shot("play_now_seated");
 }
 
 TEST_F(LobbyScreens, TheAllInHallListsItsRoomsWithoutLevels)
