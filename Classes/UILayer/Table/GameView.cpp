@@ -3,6 +3,8 @@
 #include "Core/LanguageTemplate.h"
 #include "Core/SoundManager.h"
 #include "Core/UIUnity.h"
+#include "LogicLayer/ScreenCalls.h"
+#include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
 #include "UILayer/Table/AddBetMsgBoxView.h"
@@ -27,7 +29,6 @@ constexpr stage::Vec2 DeckPoint{378, 585}, ScreenCentre{568, 320}, SeatCentre{16
 constexpr stage::Color3 White{255, 255, 255}, Dimmed{100, 100, 100};
 constexpr int CenterFlightTag = 200;
 constexpr std::int64_t CallDigitsBelow = 10'000;
-constexpr std::string_view GameViewHasEnter = "GameViewHasEnter";
 
 std::string themed(std::string_view path)
 {
@@ -316,6 +317,7 @@ void CGameView::actEnterGame(std::uint32_t user, std::uint16_t, ChairId chair, b
     if (self)
     {
         stage::NotificationCenter::instance().post(GameViewHasEnter);
+        CUIModule::instance()->HideLoading(0);
         m_iMyChair = chair;
         moveChairFromIndex(chair);
         setBtnVisible(ControlMode::Idle);
