@@ -8,6 +8,7 @@
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
 #include "UILayer/Table/AddBetMsgBoxView.h"
+#include "UILayer/Table/Changeview.h"
 #include "UILayer/Table/SavedCarry.h"
 
 #include <stage/Action.h>
@@ -111,6 +112,8 @@ void CGameView::initView()
         m_pChange->setClickListener([this](stage::Widget&) { onClickSwitchTableHanlder(); });
 
     m_pMsg = controls->find<stage::Button>("btn_msg");
+    if (auto* menu = controls->find<stage::Button>("btn_gameMenu"))
+        menu->setClickListener([this](stage::Widget&) { touchToBack(); });
     if (auto* myChip = controls->find<stage::Button>("btn_myChip"))
         myChip->setClickListener([this](stage::Widget&) { onClickAutoAdd(); });
     m_pFold = controls->find<stage::Button>("btn_fold");
@@ -712,6 +715,15 @@ void CGameView::onClickuserChairHanlder(CChairItem& seat)
         return UIDialog::show("", languageText("msgbox_7"));
     room->onRequestSitDown(m_wTableID, static_cast<ChairId>(seat.getChairIndex()), "");
     CSoundManager::instance()->playEffectWithKey("audio_sit", false);
+}
+
+void CGameView::touchToBack()
+{
+    if (CChangeview* menu = CChangeview::create())
+    {
+        menu->setMyChairID(m_iMyChair);
+        m_pDisplay->addChild(menu, PanelZ);
+    }
 }
 
 void CGameView::onClickAutoAdd()
