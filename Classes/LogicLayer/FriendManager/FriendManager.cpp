@@ -81,6 +81,14 @@ std::optional<Record> answerOf(Payload payload, std::uint16_t sub)
 
 void CFriendManager::init()
 {
+    // Another player logged on: nothing of the last one's lists may show. His waiting presents came with the logon.
+    if (m_dwOwnerID != me())
+    {
+        const std::int32_t presents = m_nPresentCount;
+        clearAll();
+        m_nPresentCount = presents;
+        m_dwOwnerID = me();
+    }
     CMessageSubject::instance()->RegObserver(Commands, this);
     CMessageSubject::instance()->RegObserver(KeptCommand.wMainCmdID, KeptCommand.wSubCmdID, this);
 }

@@ -124,6 +124,8 @@ private:
     TableFriendList m_mpFriendListFromTable;
     std::int32_t m_nPresentCount = 0;
     std::uint32_t m_dwJoinFriendID = 0;
+    /// The player whose lists these are.
+    std::uint32_t m_dwOwnerID = 0;
     IFriendEvent* m_pFriendEvent = nullptr;
     ITableFriendEvent* m_pTableEvent = nullptr;
 };
