@@ -7,6 +7,7 @@
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/TaskManager/TaskManager.h"
+#include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/LoginModule/LoginModule.h"
 #include "ModuleLayer/PlazaModule/PlazaModule.h"
@@ -50,8 +51,9 @@ void join(CGameStateManager& machine)
     };
 
     machine.GetGameState()->steps = {
-        .enter = {[] { CRoomPlazaModule::instance()->init(); }, [] { CRoomPlazaManager::instance()->onEnterState(); },
-                  [] { CGameManager::instance()->init(); }, [] { CFriendManager::instance()->init(); }},
+        .enter = {[] { CGameModule::instance()->init(); }, [] { CRoomPlazaModule::instance()->init(); },
+                  [] { CRoomPlazaManager::instance()->onEnterState(); }, [] { CGameManager::instance()->init(); },
+                  [] { CFriendManager::instance()->init(); }},
         .exit = {[] { CRoomPlazaModule::instance()->destroy(); }, [] { CRoomPlazaManager::instance()->destroy(); },
                  [] { CGameManager::instance()->destroy(); }, [] { CFriendManager::instance()->destroy(); }},
     };

@@ -4,6 +4,7 @@
 #include "Core/LanguageTemplate.h"
 #include "Core/MD5.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
+#include "ModuleLayer/GameModule/GameModule.h"
 #include "Platform/DataPool.h"
 #include "Platform/DeviceProxy.h"
 #include "Platform/FacebookProxy.h"
@@ -101,6 +102,7 @@ void CUIModule::init()
     m_pDialogLayer = addModuleLayer(*root);
     m_pMessageLayer = addModuleLayer(*root);
     CDialogModule::instance()->setRoot(m_pDialogLayer);
+    CGameModule::instance()->setRoot(m_pGameLayer);
 
     stage::Puppet::addFile(ViewRecipe::layoutPath("Loading"));
     m_pWebView = nullptr;
