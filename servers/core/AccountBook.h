@@ -23,6 +23,8 @@ struct Account
     std::uint8_t gender = 1;
     std::uint16_t faceId = 1;
     std::int64_t chips = 0;
+    /// The premium currency, fraction and all.
+    double tavo = 0;
     /// Issued at each logon, asked for by the rooms.
     std::string roomPassword;
     std::uint32_t guideSteps = 0;
@@ -40,6 +42,8 @@ class AccountBook
 public:
     /// Chips that a new player starts with.
     static constexpr std::int64_t kStartingChips = 100'000;
+    /// Premium currency that a new player starts with, so that the store can be tried.
+    static constexpr double kStartingTavo = 50;
 
     explicit AccountBook(std::uint32_t seed);
 

@@ -11,12 +11,11 @@ namespace
 {
 
 constexpr std::size_t kLargestPayload = packet::MaxSendPayload;
-constexpr std::int64_t kDailyRewards[6] = {1'000, 2'000, 3'000, 5'000, 8'000, 10'000};
 
 }
 
-LoginService::LoginService(AccountBook& accounts, Outbox& outbox, std::vector<tagGameServer> rooms)
-    : m_accounts(accounts), m_outbox(outbox), m_rooms(std::move(rooms))
+LoginService::LoginService(AccountBook& accounts, Outbox& outbox, std::vector<tagGameServer> rooms, std::uint32_t seed)
+    : m_accounts(accounts), m_outbox(outbox), m_rooms(std::move(rooms)), m_rewards(accounts, outbox, seed)
 {
 }
 
@@ -34,6 +33,11 @@ void LoginService::onMessage(LinkId link, CMD_Command command, Payload payload)
         understood = onLogon(link, payload);
     else if (command == CMD_Command{MDM_GP_USER, SUB_GP_GUIDE_STEP})
         understood = onGuideStep(link, payload);
+    else if (RewardService::handles(command))
+    {
+        const auto user = m_users.find(link);
+        understood = user != m_users.end() && m_rewards.onMessage(link, user->second, command, payload);
+    }
     else if (command == kKeepAlive)
         understood = true;
     else
@@ -85,6 +89,7 @@ void LoginService::sendLogonSuccess(LinkId link, const Account& account)
     success.dwWinCount = account.wins;
     success.dwLostCount = account.losses;
     success.lScore = account.chips;
+    success.fTavoCoin = static_cast<float>(account.tavo);
     success.lBiggestPot = account.biggestPot;
     success.lHighestScore = account.highestChips;
 
@@ -116,6 +121,17 @@ void LoginService::sendLogonOption(LinkId link, const Account& account)
         m_accounts.update(account.userId, [](Account& stored) { stored.offered = true; });
     }
     m_outbox.send(link, MDM_GP_LOGON, SUB_GP_LOGON_OPTION, option);
+}
+
+void LoginService::pushUserInfo(std::uint32_t userId)
+{
+    const auto account = m_accounts.byUser(userId);
+    if (!account)
+        return;
+    const UserInfoPush push{0, 0, static_cast<float>(account->tavo), account->chips};
+    for (const auto& [link, user] : m_users)
+        if (user == userId)
+            m_outbox.send(link, MDM_GP_USER_PUSH, SUB_GP_USER_INFO, push);
 }
 
 bool LoginService::onGuideStep(LinkId link, Payload payload)

@@ -3,9 +3,12 @@
 #include "Core/LanguageTemplate.h"
 #include "Core/SoundManager.h"
 #include "Core/UIUnity.h"
+#include "LogicLayer/ScreenCalls.h"
+#include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
 #include "UILayer/Table/AddBetMsgBoxView.h"
+#include "UILayer/Table/Changeview.h"
 #include "UILayer/Table/SavedCarry.h"
 
 #include <stage/Action.h>
@@ -27,7 +30,6 @@ constexpr stage::Vec2 DeckPoint{378, 585}, ScreenCentre{568, 320}, SeatCentre{16
 constexpr stage::Color3 White{255, 255, 255}, Dimmed{100, 100, 100};
 constexpr int CenterFlightTag = 200;
 constexpr std::int64_t CallDigitsBelow = 10'000;
-constexpr std::string_view GameViewHasEnter = "GameViewHasEnter";
 
 std::string themed(std::string_view path)
 {
@@ -110,6 +112,8 @@ void CGameView::initView()
         m_pChange->setClickListener([this](stage::Widget&) { onClickSwitchTableHanlder(); });
 
     m_pMsg = controls->find<stage::Button>("btn_msg");
+    if (auto* menu = controls->find<stage::Button>("btn_gameMenu"))
+        menu->setClickListener([this](stage::Widget&) { touchToBack(); });
     if (auto* myChip = controls->find<stage::Button>("btn_myChip"))
         myChip->setClickListener([this](stage::Widget&) { onClickAutoAdd(); });
     m_pFold = controls->find<stage::Button>("btn_fold");
@@ -316,6 +320,7 @@ void CGameView::actEnterGame(std::uint32_t user, std::uint16_t, ChairId chair, b
     if (self)
     {
         stage::NotificationCenter::instance().post(GameViewHasEnter);
+        CUIModule::instance()->HideLoading(0);
         m_iMyChair = chair;
         moveChairFromIndex(chair);
         setBtnVisible(ControlMode::Idle);
@@ -710,6 +715,15 @@ void CGameView::onClickuserChairHanlder(CChairItem& seat)
         return UIDialog::show("", languageText("msgbox_7"));
     room->onRequestSitDown(m_wTableID, static_cast<ChairId>(seat.getChairIndex()), "");
     CSoundManager::instance()->playEffectWithKey("audio_sit", false);
+}
+
+void CGameView::touchToBack()
+{
+    if (CChangeview* menu = CChangeview::create())
+    {
+        menu->setMyChairID(m_iMyChair);
+        m_pDisplay->addChild(menu, PanelZ);
+    }
 }
 
 void CGameView::onClickAutoAdd()

@@ -102,6 +102,8 @@ private:
     void onClickuserChairHanlder(CChairItem& seat);
     void onClickSwitchTableHanlder();
     void onClickAutoAdd();
+    /// Opens the table menu.
+    void touchToBack();
     void onClickFixedRaiseHanlder(stage::Button& button);
     void onClickAddScoreHanlder();
     void onAutoBox(stage::CheckBox& box, bool selected);
