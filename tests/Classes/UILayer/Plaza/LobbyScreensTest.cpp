@@ -1,11 +1,16 @@
 #include "../GameScreen.h"
 
+#include "Core/VxJson.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
+#include "ModuleLayer/LoginModule/LoginModule.h"
+#include "Platform/DataPool.h"
 #include "Platform/DeviceProxy.h"
 #include "Platform/MyServerList.h"
+#include "Platform/ServerListRequest.h"
 #include "PracticeServers.h"
+#include "UILayer/Login/LoginView.h"
 #include "core/RoomCatalog.h"
 
 #include <stage/Button.h>
@@ -211,6 +216,61 @@ TEST_F(LobbyScreens, PlayNowEndsInASeatUnderTheLobby)
     ASSERT_TRUE(runUntil([&] { return !harness.showing("btn_playnow") && !ui().isLoadingShown(); }));
     EXPECT_EQ(showing("lab_bmf_chip"), nullptr);
     shot("play_now_seated");
+}
+
+TEST_F(LobbyScreens, APlayNowThatTheRoomRefusesLeavesOneLobbyAndOneTopBarAndNoMask)
+{
+    logInAsGuest();
+    ASSERT_TRUE(harness.tap("btn_playnow"));
+    // As a logon error or a refused seat does, before the room's answers come.
+    CRoomPlazaManager::instance()->backToPlaza("refused");
+    ASSERT_TRUE(runUntil([&] { return inState(CGameStateManager::instance()->GetPlazaState()); }));
+    harness.run(1);
+    const std::string shown = harness.widgets();
+    const auto count = [&](std::string_view name) {
+        std::size_t found = 0;
+        for (std::size_t at = shown.find(name); at != std::string::npos; at = shown.find(name, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("\"btn_playnow\""), 1u);
+    EXPECT_EQ(count("\"lab_bmf_chip\""), 1u);
+    EXPECT_FALSE(ui().isLoadingShown());
+    EXPECT_EQ(CUserManager::instance()->getQuickEnterFlag(), QuickEnter::None);
+    ASSERT_TRUE(harness.tap("btn_holdTables")) << "the lobby still works";
+    ASSERT_TRUE(runUntilShowing("btn_room"));
+}
+
+TEST_F(LobbyScreens, ClosedServersOrNoRoleNameShowTheirTextAndTakeTheMaskAway)
+{
+    ASSERT_TRUE(runUntilShowing("btn_guestLogin"));
+    CLoginView* view = CLoginModule::instance()->getLoginView();
+    ASSERT_NE(view, nullptr);
+    struct Case
+    {
+        const char* answer;
+        const char* text;
+    };
+    const Case cases[] = {
+        {R"({"data": {"loginServerIP": "127.0.0.1", "state": 0, "rolename": "tp1"}})",
+         "The server is closed for maintenance. Please try again later."},
+        {R"({"data": {"loginServerIP": "127.0.0.1", "state": 1, "rolename": ""}})",
+         "Could not reach the game service (1010)"},
+    };
+    for (const Case& test : cases)
+    {
+        VxJson answer;
+        ASSERT_TRUE(answer.loadContent(test.answer));
+        DataPool::getInstance()->get<ServerListData>()->parse(answer.getValue("data"));
+        MyServerList::instance()->didGetLoginServerParam();
+        ui().ShowLoading(std::nullopt, 0, false);
+        view->onLoginServerParamEnd(nullptr);
+        ASSERT_TRUE(runUntilShowing("txa_msgContent"));
+        EXPECT_EQ(textOf("txa_msgContent"), test.text);
+        EXPECT_FALSE(ui().isLoadingShown()) << "the mask must not cover the dialog";
+        ASSERT_TRUE(harness.tap("btn_ok"));
+        ASSERT_TRUE(runUntil([&] { return !harness.showing("txa_msgContent"); }));
+    }
 }
 
 TEST_F(LobbyScreens, TheAllInHallListsItsRoomsWithoutLevels)
