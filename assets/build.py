@@ -6,6 +6,7 @@ sources, and rendered at twice their size in units; pictures.json tells the engi
 recipes: "X.ogg.sox" holds the arguments of one sox command, with {out} for the sound made; "X.ogg.speak" holds an
 espeak-ng voice on its first line, the words on its second and, optionally, sox effects on its third (the sound is
 levelled unless they say otherwise). Only what changed is made again, and what no longer has a source is removed.
+Every language's tables must hold the English keys, with the same printf conversions in each text, or nothing is built.
 """
 
 import argparse
@@ -36,6 +37,13 @@ MANIFEST = ".built.json"
 LEVELLED = "norm -3"
 RECIPES = (".sox", ".speak")
 STYLES = "ui/styles.json"
+# The language that every other table is checked against, and the others, in the order of the device's numbers.
+ENGLISH = "en_US"
+LANGUAGES = (ENGLISH, "fr_FR", "it_IT", "de_DE", "es_ES", "ru_RU", "ko_KR", "ja_JP", "hu_HU", "pt_PT", "ar_AE", "th_TH")
+TEXTS = "language.xml"
+MESSAGES = "MessageConfig.xml"
+# What fmt::sprintf reads as one argument; "%%" is a plain percent sign.
+CONVERSION = re.compile(r"%(?:%|[-+ #0]*(?:\d+|\*)?(?:\.(?:\d+|\*)?)?(hh|h|ll|l|L|z|j|t)?([diouxXeEfFgGaAcsp]))")
 
 
 def read_jsonc(path):
@@ -68,6 +76,76 @@ def svg_source(relative, path):
         picture.slice = tuple(int(n) for n in root.get("data-slice").split())
     picture.svg = lambda: text
     return picture
+
+
+def conversions(text):
+    """The kinds of the arguments that a text takes, in order, and whether a percent sign is left that begins none."""
+    kinds = ["".join(match.groups("")) for match in CONVERSION.finditer(text) if match.group(2)]
+    return kinds, "%" in CONVERSION.sub("", text)
+
+
+def read_entries(path, element, needed):
+    """A table's elements as (key, element) in document order; the first needed attribute is the key. A fault is
+    raised as ValueError."""
+    try:
+        root = ElementTree.parse(path).getroot()
+    except (OSError, ElementTree.ParseError) as error:
+        raise ValueError(f"{path.relative_to(SOURCES)}: cannot be read: {error}") from None
+    entries = []
+    for number, child in enumerate(root.iter(element), 1):
+        for name in needed:
+            if child.get(name) is None:
+                raise ValueError(f"{path.relative_to(SOURCES)}: {element} number {number} has no {name}")
+        entries.append((child.get(needed[0]), child))
+    return entries
+
+
+def compare_texts(english, translated):
+    theirs, mine = conversions(english.get("t")), conversions(translated.get("t"))
+    if mine[0] != theirs[0]:
+        return [f"takes {' '.join(mine[0]) or 'no arguments'} where English takes {' '.join(theirs[0]) or 'none'}"]
+    if mine[1] and not theirs[1]:
+        return ["has a percent sign that begins no conversion: a plain one is written %%"]
+    return []
+
+
+def compare_messages(english, translated):
+    return [f"lacks the attribute {name}" for name in english.keys() if translated.get(name) is None]
+
+
+TABLES = ((TEXTS, "List", ("Id", "t"), compare_texts), (MESSAGES, "Message", ("id",), compare_messages))
+
+
+def check_table(language, table):
+    """The faults of one language's table against the English one."""
+    name, element, needed, compare = table
+    path = SOURCES / language / name
+    if not path.exists():
+        return [f"{language}/{name}: missing"]
+    english = dict(read_entries(SOURCES / ENGLISH / name, element, needed))
+    faults, seen = [], set()
+    for key, child in read_entries(path, element, needed):
+        where = f"{language}/{name}: {needed[0]} \"{key}\""
+        if key in seen:
+            faults.append(f"{where} is given twice")
+        elif key not in english:
+            faults.append(f"{where} is not in English")
+        else:
+            faults += (f"{where} {fault}" for fault in compare(english[key], child))
+        seen.add(key)
+    return faults + [f"{language}/{name}: {needed[0]} \"{key}\" is missing" for key in english if key not in seen]
+
+
+def check_languages():
+    """The faults of every language's tables, as texts."""
+    faults = []
+    for table in TABLES:
+        for language in LANGUAGES[1:]:
+            try:
+                faults += check_table(language, table)
+            except ValueError as error:
+                faults.append(str(error))
+    return list(dict.fromkeys(faults))
 
 
 def tidy_size(picture):
@@ -167,6 +245,11 @@ def make(target, recipe):
 
 
 def build(out):
+    faults = check_languages()
+    for fault in faults:
+        print(f"assets: {fault}", file=sys.stderr)
+    if faults:
+        return 1
     out.mkdir(parents=True, exist_ok=True)
     with open(out / ".lock", "w") as lock:
         # Two build folders may share the assets; they take turns.
