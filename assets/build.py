@@ -90,12 +90,12 @@ def read_entries(path, element, needed):
     try:
         root = ElementTree.parse(path).getroot()
     except (OSError, ElementTree.ParseError) as error:
-        raise ValueError(f"{path.relative_to(SOURCES)}: cannot be read: {error}") from None
+        raise ValueError(f"{path.parent.name}/{path.name}: cannot be read: {error}") from None
     entries = []
     for number, child in enumerate(root.iter(element), 1):
         for name in needed:
             if child.get(name) is None:
-                raise ValueError(f"{path.relative_to(SOURCES)}: {element} number {number} has no {name}")
+                raise ValueError(f"{path.parent.name}/{path.name}: {element} number {number} has no {name}")
         entries.append((child.get(needed[0]), child))
     return entries
 
@@ -116,13 +116,13 @@ def compare_messages(english, translated):
 TABLES = ((TEXTS, "List", ("Id", "t"), compare_texts), (MESSAGES, "Message", ("id",), compare_messages))
 
 
-def check_table(language, table):
+def check_table(sources, language, table):
     """The faults of one language's table against the English one."""
     name, element, needed, compare = table
-    path = SOURCES / language / name
+    path = sources / language / name
     if not path.exists():
         return [f"{language}/{name}: missing"]
-    english = dict(read_entries(SOURCES / ENGLISH / name, element, needed))
+    english = dict(read_entries(sources / ENGLISH / name, element, needed))
     faults, seen = [], set()
     for key, child in read_entries(path, element, needed):
         where = f"{language}/{name}: {needed[0]} \"{key}\""
@@ -136,13 +136,13 @@ def check_table(language, table):
     return faults + [f"{language}/{name}: {needed[0]} \"{key}\" is missing" for key in english if key not in seen]
 
 
-def check_languages():
+def check_languages(sources=SOURCES):
     """The faults of every language's tables, as texts."""
     faults = []
     for table in TABLES:
         for language in LANGUAGES[1:]:
             try:
-                faults += check_table(language, table)
+                faults += check_table(sources, language, table)
             except ValueError as error:
                 faults.append(str(error))
     return list(dict.fromkeys(faults))
@@ -245,7 +245,7 @@ def make(target, recipe):
 
 
 def build(out):
-    faults = check_languages()
+    faults = check_languages(SOURCES)
     for fault in faults:
         print(f"assets: {fault}", file=sys.stderr)
     if faults:

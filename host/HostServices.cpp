@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -26,6 +27,9 @@ constexpr std::chrono::milliseconds LastBreath{500};
 constexpr const char* JavaLayer = "tavopoker.jar";
 /// The client id that the desktop game gives the web services.
 constexpr const char* DesktopClientId = "tavo-desktop";
+/// The languages that the game has tables for.
+const std::vector<std::string> LanguageCodes{"en_US", "fr_FR", "it_IT", "de_DE", "es_ES", "ru_RU",
+                                             "ko_KR", "ja_JP", "hu_HU", "pt_PT", "ar_AE", "th_TH"};
 
 /// A text as a JSON string.
 std::string jsonString(std::string_view text)
@@ -78,7 +82,9 @@ std::filesystem::path programFolder()
 void addHostOptions(CLI::App& command, HostOptions& options)
 {
     command.add_option("--web", options.launch.webAddress, "Use these web services and start no servers");
-    command.add_option("--lang", options.launch.language, "Language code, such as en_US");
+    // Any other code would show a screen of empty labels.
+    command.add_option("--lang", options.launch.language, "Language code, such as en_US")
+        ->check(CLI::IsMember(LanguageCodes));
     command.add_option("--storage", options.storage, "Folder for settings and downloads (default: XDG data folder)");
 }
 

@@ -14,6 +14,7 @@
 
 #include <stage/Director.h>
 #include <stage/Label.h>
+#include <stage/Text.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -71,6 +72,8 @@ bool CGameMain::init()
 
     const std::string language = MyServerList::instance()->getCurrentLanguageType(deviceLanguage());
     CLanguageManager::instance()->setLanguage(language);
+    // Lines break and Han characters are drawn as the game's language has them, whatever the system's is.
+    stage::text::setLanguage(language);
     CImageTemplate::instance()->setLanguage(language);
     CSoundTemplate::instance()->setLanguage(CDeviceProxy::instance()->getDefaultLan());
     // Layout labels that name a key show the same texts as the code's.

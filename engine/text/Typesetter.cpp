@@ -212,9 +212,10 @@ void Typesetter::setLanguage(std::string_view code)
     pango_context_set_language(m_context.get(),
                                tag.empty() ? pango_language_get_default() : pango_language_from_string(tag.c_str()));
     // Han characters look as the language writes them; Korean has its own cut of the same family. The emoji font is
-    // left to the system's fallback: named here, it would take the figures too.
+    // left to the system's fallback: named here, it would take the figures too. The interface cuts of Arabic and
+    // Thai keep to nearly the Latin line height, so that their texts fit the same boxes.
     const bool korean = tag.starts_with("ko");
-    m_fallbacks = std::string(", Noto Sans, Noto Sans Arabic, Noto Sans Thai, ") +
+    m_fallbacks = std::string(", Noto Sans, Noto Sans Arabic UI, Noto Sans Thai UI, ") +
                   (korean ? "Noto Sans CJK KR" : "Noto Sans CJK JP");
 }
 

@@ -31,6 +31,32 @@ TEST_F(Services, StartThePracticeServersAndGiveTheGameTheirAddress)
     }
 }
 
+TEST_F(Services, TakeOnlyTheLanguagesThatTheGameHasAndNameThemWhenRefusing)
+{
+    const auto parse = [this](const char* language) {
+        CLI::App command;
+        addHostOptions(command, options);
+        const char* arguments[] = {"tavopoker", "--lang", language};
+        command.parse(3, arguments);
+    };
+    for (const char* language : {"en_US", "ar_AE", "th_TH"})
+    {
+        EXPECT_NO_THROW(parse(language)) << language;
+        EXPECT_EQ(options.launch.language, language);
+    }
+    for (const char* language : {"xx_XX", "en", "ru_RU ", ""})
+        try
+        {
+            parse(language);
+            ADD_FAILURE() << "took '" << language << "'";
+        }
+        catch (const CLI::ValidationError& error)
+        {
+            EXPECT_NE(std::string(error.what()).find("en_US,fr_FR,it_IT,de_DE"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("th_TH"), std::string::npos) << error.what();
+        }
+}
+
 TEST_F(Services, StartNoServersWhenWebServicesAreNamed)
 {
     options.launch.webAddress = "http://example.invalid/";
