@@ -4,6 +4,7 @@
 #include "Core/SoundManager.h"
 #include "Core/UIUnity.h"
 #include "LogicLayer/ScreenCalls.h"
+#include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Common/UIDialog.h"
@@ -707,6 +708,17 @@ void CGameView::actUserOffLine(std::uint32_t, ChairId chair)
 {
     if (CChairItem* seat = getChairItem(chair))
         seat->setChairHeadImg(themed("tables/off_line.png"));
+}
+
+void CGameView::actGameOutLine()
+{
+    CUserManager* users = CUserManager::instance();
+    CMD_GR_UserData* me = users->getMeUserData();
+    if (!me)
+        return;
+    users->m_bOffLine = true;
+    me->wTableID = INVALID_TABLE;
+    me->wChairID = INVALID_CHAIR;
 }
 
 void CGameView::setFreeChairView()

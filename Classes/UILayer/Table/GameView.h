@@ -66,7 +66,8 @@ public:
     void actUserQuitGame(std::uint32_t user, ChairId chair);
     void actUserLookOn(std::uint16_t table, ChairId chair);
     void actUserOffLine(std::uint32_t user, ChairId chair);
-    void actGameOutLine() {}
+    /// The player's own connection came back: the next room logon seats him again.
+    void actGameOutLine();
 
     // The control strip.
     void setBtnVisible(ControlMode mode);
