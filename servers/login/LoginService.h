@@ -4,6 +4,7 @@
 
 #include "core/AccountBook.h"
 #include "core/Outbox.h"
+#include "core/SocialBook.h"
 
 #include "Data/LogonRecords.h"
 
@@ -25,17 +26,26 @@ public:
     void onClose(LinkId link) override;
     void onTime(Millis) override {}
 
+    /// Friends, follows and presents; without it the friend commands go unanswered.
+    void setSocial(SocialBook* social) { m_social = social; }
+    /// How many friends a page of the friend list holds.
+    static constexpr std::size_t kFriendsPerPage = 20;
+
 private:
     bool onLogon(LinkId link, Payload payload);
     bool onGuideStep(LinkId link, Payload payload);
     void sendLogonSuccess(LinkId link, const Account& account);
     void sendLogonOption(LinkId link, const Account& account);
+    bool onFriendCommand(LinkId link, std::uint32_t user, std::uint16_t sub, Payload payload);
+    void sendFriendList(LinkId link, std::uint32_t user, std::uint16_t type, std::uint16_t page);
+    void sendPresentList(LinkId link, std::uint32_t user);
 
     AccountBook& m_accounts;
     Outbox& m_outbox;
     std::vector<tagGameServer> m_rooms;
     /// The user logged on over each link.
     std::map<LinkId, std::uint32_t> m_users;
+    SocialBook* m_social = nullptr;
 };
 
 }
