@@ -8,6 +8,7 @@
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/TaskManager/TaskManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/FriendModule/FriendModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/LoginModule/LoginModule.h"
@@ -17,6 +18,7 @@
 #include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Common/UIDialog.h"
+#include "UILayer/Common/UIGoldRain.h"
 #include "UILayer/Plaza/PlazaView.h"
 
 namespace ScreenSteps
@@ -30,6 +32,10 @@ void join(CGameStateManager& machine)
     ScreenCalls* screens = ScreenCalls::instance();
     screens->showDialog = [](const std::string& text) { UIDialog::show("", text); };
     screens->hideLoading = [] { CUIModule::instance()->HideLoading(0); };
+    screens->dailyRewardTaken = [] {
+        CDialogModule::instance()->closeDailylogReward();
+        UIGoldRain::show();
+    };
 
     machine.GetLoginState()->steps = {
         .enter = {[] { CLoginModule::instance()->init(); }, [] { CLoginManager::instance()->init(); },
