@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace practice
 {
@@ -33,6 +34,8 @@ struct Account
     std::uint32_t losses = 0;
     std::int64_t biggestPot = 0;
     std::int64_t highestChips = 0;
+    /// The daily reward is claimed once a run.
+    bool rewardClaimed = false;
 };
 
 class AccountBook
@@ -54,6 +57,9 @@ public:
     std::string issueRoomPassword(std::uint32_t userId);
     /// Whether the user id and room password belong together.
     bool checkRoomPassword(std::uint32_t userId, const std::string& password) const;
+
+    /// Every account, people and computers, in user-id order.
+    std::vector<Account> all() const;
 
     /// Changes an account under the book's lock; false when there is none.
     bool update(std::uint32_t userId, const std::function<void(Account&)>& change);

@@ -3,6 +3,7 @@
 #include "Data/FriendRecords.h"
 #include "Data/PacketHead.h"
 #include "Data/PacketHelper.h"
+#include "Data/UserServiceRecords.h"
 
 #include <cstring>
 
@@ -37,9 +38,8 @@ void LoginService::onMessage(LinkId link, CMD_Command command, Payload payload)
         understood = onLogon(link, payload);
     else if (command == CMD_Command{MDM_GP_USER, SUB_GP_GUIDE_STEP})
         understood = onGuideStep(link, payload);
-    else if (const auto user = m_users.find(link);
-             command.wMainCmdID == MDM_GP_USER && user != m_users.end() && m_social)
-        understood = onFriendCommand(link, user->second, command.wSubCmdID, payload);
+    else if (const auto user = m_users.find(link); command.wMainCmdID == MDM_GP_USER && user != m_users.end())
+        understood = onUserService(link, user->second, command.wSubCmdID, payload);
     else if (command == kKeepAlive)
         understood = true;
     else
@@ -144,6 +144,115 @@ bool LoginService::onGuideStep(LinkId link, Payload payload)
     const std::uint32_t bit = step->dwStep;
     m_accounts.update(user->second, [bit](Account& stored) { stored.guideSteps |= bit; });
     return true;
+}
+
+bool LoginService::onUserService(LinkId link, std::uint32_t user, std::uint16_t sub, Payload payload)
+{
+    switch (sub)
+    {
+    case SUB_GP_MODIFY_INDIVIDUAL: {
+        const auto change = payload.exactly<CMD_GP_ModifyIndividual>();
+        if (!change || change->dwUserID != user)
+            return false;
+        const std::string name = fieldText(change->szNickName);
+        const bool valid = !name.empty() && change->wGender <= 1;
+        m_accounts.update(user, [&](Account& account) {
+            if (!valid)
+                return;
+            account.name = name;
+            account.gender = static_cast<std::uint8_t>(change->wGender);
+        });
+        const Account account = *m_accounts.byUser(user);
+        CMD_GP_ModifyIndividualResult result{};
+        setFieldText(result.szNickName, account.name);
+        result.wGender = account.gender;
+        result.wFaceID = account.faceId;
+        result.cbSuccess = valid ? 1 : 0;
+        m_outbox.send(link, MDM_GP_USER, SUB_GP_MODIFY_INDIVIDUAL_RESULT, result);
+        return true;
+    }
+    case SUB_GP_SET_FACE: {
+        const auto face = payload.exactly<SetFaceRequest>();
+        if (!face || face->dwUserID != user)
+            return false;
+        const std::uint16_t faceId = face->wFaceID;
+        const bool preset = faceId >= PRESET_FACE_BASE && faceId <= PRESET_FACE_BASE + kPresetHeads;
+        if (preset)
+            m_accounts.update(user, [&](Account& account) { account.faceId = faceId; });
+        m_outbox.send(link, MDM_GP_USER, SUB_GP_SET_FACE_RESULT,
+                      SetFaceResult{preset ? std::uint8_t{1} : std::uint8_t{0}, m_accounts.byUser(user)->faceId});
+        return true;
+    }
+    case SUB_GP_RANKING_REQUEST: {
+        const auto request = payload.exactly<RankingRequest>();
+        if (!request || request->dwUserID != user)
+            return false;
+        sendRanking(link, user, request->wKind, std::max<std::uint16_t>(request->wPage, 1));
+        return true;
+    }
+    case SUB_GP_DAILY_LOGIN_RECEIVE: {
+        const auto asker = payload.exactly<std::uint32_t>();
+        if (!asker || *asker != user)
+            return false;
+        bool granted = false;
+        m_accounts.update(user, [&](Account& account) {
+            granted = !account.rewardClaimed;
+            account.rewardClaimed = true;
+            if (granted)
+                account.chips += kDailyRewards[0];
+        });
+        m_outbox.send(
+            link, MDM_GP_USER, SUB_GP_DAILY_LOGIN_RESULT,
+            CMD_GP_DailyLoginRet{granted ? std::uint8_t{1} : std::uint8_t{0}, granted ? kDailyRewards[0] : 0});
+        return true;
+    }
+    default: return m_social ? onFriendCommand(link, user, sub, payload) : true;
+    }
+}
+
+void LoginService::sendRanking(LinkId link, std::uint32_t user, std::uint16_t kind, std::uint16_t page)
+{
+    // The kinds rank by chips, wins, biggest pot, highest chips, hands played and chips again among friends.
+    const auto amount = [kind](const Account& account) -> std::int64_t {
+        switch (kind)
+        {
+        case 2: return account.wins;
+        case 3: return account.biggestPot;
+        case 4: return account.highestChips;
+        case 5: return std::int64_t{account.wins} + account.losses;
+        default: return account.chips;
+        }
+    };
+    std::vector<Account> ranked = m_accounts.all();
+    if (kind == kFriendsRanking && m_social)
+        std::erase_if(ranked, [&](const Account& account) {
+            return account.userId != user && !m_social->areFriends(user, account.userId);
+        });
+    // Equal amounts keep the order of the book, so that pages never swap rows between answers.
+    std::ranges::sort(ranked, [&](const Account& a, const Account& b) {
+        return amount(a) != amount(b) ? amount(a) > amount(b) : a.userId < b.userId;
+    });
+    const auto row = [&](std::size_t place) {
+        const Account& account = ranked[place];
+        tagUserRankInfo info{};
+        setFieldText(info.szName, account.name);
+        info.lScore = amount(account);
+        info.wRank = static_cast<std::uint16_t>(place + 1);
+        info.cbGender = account.gender;
+        info.nTotal = static_cast<std::int32_t>(ranked.size());
+        info.dwUserID = account.userId;
+        info.dwFaceID = account.faceId;
+        return info;
+    };
+    std::vector<std::uint8_t> list;
+    const std::size_t first = std::min(ranked.size(), (page - 1u) * std::size_t{RANKING_PAGE_SIZE});
+    for (std::size_t place = first; place < std::min(ranked.size(), first + RANKING_PAGE_SIZE); ++place)
+        appendRecord(list, row(place));
+    // The player's own place comes last.
+    const auto own = std::ranges::find(ranked, user, &Account::userId);
+    if (own != ranked.end())
+        appendRecord(list, row(static_cast<std::size_t>(own - ranked.begin())));
+    m_outbox.send(link, {MDM_GP_USER, SUB_GP_RANKING_LIST}, list);
 }
 
 bool LoginService::onFriendCommand(LinkId link, std::uint32_t user, std::uint16_t sub, Payload payload)

@@ -30,13 +30,19 @@ public:
     void setSocial(SocialBook* social) { m_social = social; }
     /// How many friends a page of the friend list holds.
     static constexpr std::size_t kFriendsPerPage = 20;
+    /// The preset heads that a player may choose.
+    static constexpr std::uint16_t kPresetHeads = 10;
+    /// The ranking kind that counts only the player and his friends.
+    static constexpr std::uint16_t kFriendsRanking = 6;
 
 private:
     bool onLogon(LinkId link, Payload payload);
     bool onGuideStep(LinkId link, Payload payload);
     void sendLogonSuccess(LinkId link, const Account& account);
     void sendLogonOption(LinkId link, const Account& account);
+    bool onUserService(LinkId link, std::uint32_t user, std::uint16_t sub, Payload payload);
     bool onFriendCommand(LinkId link, std::uint32_t user, std::uint16_t sub, Payload payload);
+    void sendRanking(LinkId link, std::uint32_t user, std::uint16_t kind, std::uint16_t page);
     void sendFriendList(LinkId link, std::uint32_t user, std::uint16_t type, std::uint16_t page);
     void sendPresentList(LinkId link, std::uint32_t user);
 

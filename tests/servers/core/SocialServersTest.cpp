@@ -2,6 +2,7 @@
 
 #include "Data/ChatRecords.h"
 #include "Data/FriendRecords.h"
+#include "Data/UserServiceRecords.h"
 
 namespace practice
 {
@@ -211,6 +212,60 @@ TEST_F(SocialServers, FollowsAndTheRelationToATablePlayer)
     const auto none = friendList(kAnnLogin, ann, FriendRelation::Following);
     ASSERT_EQ(none.size(), 1u);
     EXPECT_EQ(copied(none[0].wCount), 0);
+}
+
+TEST_F(SocialServers, RankingsComeInPagesOfTenWithTheOwnPlaceLast)
+{
+    for (int i = 0; i < 12; ++i)
+        accounts.addComputer("cp" + std::to_string(i), 1'000 * (i + 1));
+    const auto page = [&](std::uint16_t number) {
+        deliver(login, kBobLogin, MDM_GP_USER, SUB_GP_RANKING_REQUEST, RankingRequest{bob, 1, number});
+        return records<tagUserRankInfo>(outbox.take(kBobLogin), MDM_GP_USER, SUB_GP_RANKING_LIST);
+    };
+    const auto first = page(1), second = page(2);
+    ASSERT_EQ(first.size(), 11u);
+    EXPECT_EQ(copied(first[0].wRank), 1);
+    EXPECT_GE(copied(first[0].lScore), copied(first[9].lScore));
+    EXPECT_EQ(copied(first.back().dwUserID), bob);
+    const std::int32_t total = first[0].nTotal;
+    EXPECT_EQ(second.size(), std::min<std::size_t>(10, total - 10) + 1);
+    EXPECT_EQ(copied(second[0].wRank), 11);
+
+    deliver(login, kBobLogin, MDM_GP_USER, SUB_GP_RANKING_REQUEST, RankingRequest{bob, 6, 1});
+    const auto friends = records<tagUserRankInfo>(outbox.take(kBobLogin), MDM_GP_USER, SUB_GP_RANKING_LIST);
+    EXPECT_EQ(friends.size(), SocialBook::kWelcomeFriends + 1 + 1) << "the player, his friends, and his own place";
+}
+
+TEST_F(SocialServers, ProfileChangesPresetHeadsAndTheDailyReward)
+{
+    CMD_GP_ModifyIndividual change{bob, {}, 0, 1};
+    setFieldText(change.szNickName, "Bobby");
+    deliver(login, kBobLogin, MDM_GP_USER, SUB_GP_MODIFY_INDIVIDUAL, change);
+    const auto changed = outbox.take(kBobLogin)[0].as<CMD_GP_ModifyIndividualResult>();
+    EXPECT_EQ(changed.cbSuccess, 1);
+    EXPECT_EQ(fieldText(changed.szNickName), "Bobby");
+    EXPECT_EQ(accounts.byUser(bob)->gender, 0);
+    change.dwUserID = ann;
+    deliver(login, kBobLogin, MDM_GP_USER, SUB_GP_MODIFY_INDIVIDUAL, change);
+    EXPECT_TRUE(outbox.closed.contains(kBobLogin)) << "nobody changes another player's profile";
+    outbox.closed.clear();
+
+    for (const auto& [face, done] : {std::pair{1003, 1}, {1011, 0}, {7, 0}})
+    {
+        deliver(login, kBobLogin, MDM_GP_USER, SUB_GP_SET_FACE, SetFaceRequest{bob, static_cast<std::uint16_t>(face)});
+        const auto result = outbox.take(kBobLogin)[0].as<SetFaceResult>();
+        EXPECT_EQ(result.cbSuccess, done) << face;
+        EXPECT_EQ(copied(result.wFaceID), 1003) << face;
+    }
+
+    const std::int64_t before = accounts.byUser(bob)->chips;
+    deliver(login, kBobLogin, MDM_GP_USER, SUB_GP_DAILY_LOGIN_RECEIVE, bob);
+    deliver(login, kBobLogin, MDM_GP_USER, SUB_GP_DAILY_LOGIN_RECEIVE, bob);
+    const auto claims = outbox.take(kBobLogin);
+    ASSERT_EQ(claims.size(), 2u);
+    EXPECT_EQ(claims[0].as<CMD_GP_DailyLoginRet>().cbSuccess, 1);
+    EXPECT_EQ(claims[1].as<CMD_GP_DailyLoginRet>().cbSuccess, 0) << "once a run";
+    EXPECT_EQ(accounts.byUser(bob)->chips, before + copied(claims[0].as<CMD_GP_DailyLoginRet>().lReward));
 }
 
 }
