@@ -21,8 +21,8 @@ namespace
 
 constexpr const char* GameLibrary = "libtavopoker.so";
 constexpr const char* StorageName = "tavopoker";
-// How long the process may take to end once asked: well within the second that a player waits, even on a busy machine.
-constexpr std::chrono::milliseconds LastBreath{600};
+// How long the process may take to end once asked.
+constexpr std::chrono::milliseconds LastBreath{500};
 constexpr const char* JavaLayer = "tavopoker.jar";
 /// The client id that the desktop game gives the web services.
 constexpr const char* DesktopClientId = "tavo-desktop";

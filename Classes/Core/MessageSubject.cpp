@@ -28,3 +28,12 @@ void CMessageSubject::OnDispatchMessage(CMD_Command command, Payload payload)
     if (const auto list = m_observers.find(GetType(command.wMainCmdID, command.wSubCmdID)); list != m_observers.end())
         list->second.notify(&IMessageObserverBase::onUpdate, command, payload);
 }
+
+std::vector<CMD_Command> CMessageSubject::observedCommands() const
+{
+    std::vector<CMD_Command> commands;
+    for (const auto& [type, list] : m_observers)
+        if (!list.empty())
+            commands.push_back({static_cast<std::uint16_t>(type >> 16), static_cast<std::uint16_t>(type)});
+    return commands;
+}

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <span>
+#include <vector>
 
 class IMessageObserverBase
 {
@@ -31,7 +32,11 @@ public:
 
     void OnMessage(CMD_Command command, Payload payload) { OnDispatchMessage(command, payload); }
 
-    static std::uint32_t GetType(std::uint16_t main, std::uint16_t sub) { return main * 10000u + sub; }
+    /// The commands that have an observer now, in order.
+    std::vector<CMD_Command> observedCommands() const;
+
+    /// One number for each pair: a sub command of 10000 or more must not land on another main command's observers.
+    static std::uint32_t GetType(std::uint16_t main, std::uint16_t sub) { return std::uint32_t{main} << 16 | sub; }
 
 private:
     void OnDispatchMessage(CMD_Command command, Payload payload);

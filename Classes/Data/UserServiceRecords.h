@@ -1,6 +1,8 @@
-// The login server's user services of main 44 besides friends: profile changes, the preset head, the rankings, the
-// daily reward claim and the face and moor-machine notices.
+// The login server's user services of main 44 besides friends: profile changes, the preset head, the rankings and
+// the face and moor-machine notices; the daily reward's records are with the other rewards.
 #pragma once
+
+#include "Data/RewardRecords.h"
 
 #include <cstdint>
 
@@ -15,8 +17,6 @@ inline constexpr std::uint16_t SUB_GP_SET_FACE = 4409;
 inline constexpr std::uint16_t SUB_GP_SET_FACE_RESULT = 4410;
 inline constexpr std::uint16_t SUB_GP_RANKING_REQUEST = 4411;
 inline constexpr std::uint16_t SUB_GP_RANKING_LIST = 4412;
-inline constexpr std::uint16_t SUB_GP_DAILY_LOGIN_RECEIVE = 4435;
-inline constexpr std::uint16_t SUB_GP_DAILY_LOGIN_RESULT = 4436;
 
 /// A preset head's face id is this plus its number, 1 to 10; this alone means none is chosen.
 inline constexpr std::uint16_t PRESET_FACE_BASE = 1000;
@@ -101,12 +101,5 @@ struct tagUserRankInfo
     char szFaceCode[33];
 };
 static_assert(sizeof(tagUserRankInfo) == 88);
-
-struct CMD_GP_DailyLoginRet
-{
-    std::uint8_t cbSuccess;
-    std::int64_t lReward;
-};
-static_assert(sizeof(CMD_GP_DailyLoginRet) == 9);
 
 #pragma pack(pop)

@@ -8,6 +8,33 @@ namespace
 
 constexpr const char* Activity = "com/vx/vizeduv/TavoPoker";
 
+constexpr const char* JavaWebView = "com/vx/vizeduv/WebView";
+
+std::optional<stage::java::GlobalRef> webView()
+{
+    return stage::java::callStatic<stage::java::GlobalRef>(Activity, "webView", "()Lcom/vx/vizeduv/WebView;");
+}
+
+/// The numbers of a Java int[] that a method gives, or none.
+std::vector<std::int32_t> numbers(jobject view, const char* method)
+{
+    const auto array = stage::java::callMethod<stage::java::GlobalRef>(view, JavaWebView, method, "()[I");
+    JNIEnv* env = stage::java::environment();
+    if (!array || !*array || !env)
+        return {};
+    auto* values = static_cast<jintArray>(array->get());
+    std::vector<std::int32_t> copied(static_cast<std::size_t>(env->GetArrayLength(values)));
+    env->GetIntArrayRegion(values, 0, static_cast<jsize>(copied.size()), copied.data());
+    return copied;
+}
+
+template <class... Args>
+void callWebView(const char* method, const char* signature, const Args&... args)
+{
+    if (const auto view = webView(); view && *view)
+        stage::java::callMethod(view->get(), JavaWebView, method, signature, args...);
+}
+
 template <class... Args>
 bool callActivity(const char* method, const char* signature, const Args&... args)
 {
@@ -37,4 +64,35 @@ void QHWebView::removeWebView()
 {
     if (!callActivity("removeWebView", "()V"))
         stage::log("QHWebView::removeWebView 函数不存在");
+}
+
+std::optional<QHWebView::Picture> QHWebView::latestPicture(std::int32_t& version)
+{
+    const auto view = webView();
+    if (!view || !*view)
+        return std::nullopt;
+    const auto drawn = stage::java::callMethod<std::int32_t>(view->get(), JavaWebView, "version", "()I");
+    if (!drawn || *drawn == version)
+        return std::nullopt;
+    const std::vector<std::int32_t> place = numbers(view->get(), "rectangle");
+    std::vector<std::int32_t> pixels = numbers(view->get(), "frame");
+    if (place.size() != 4 || pixels.size() != static_cast<std::size_t>(place[2]) * static_cast<std::size_t>(place[3]))
+        return std::nullopt;
+    version = *drawn;
+    return Picture{place[0], place[1], place[2], place[3], {pixels.begin(), pixels.end()}};
+}
+
+void QHWebView::tap(std::int32_t x, std::int32_t y)
+{
+    callWebView("tap", "(II)V", x, y);
+}
+
+void QHWebView::scrollBy(std::int32_t pixels)
+{
+    callWebView("scrollBy", "(I)V", pixels);
+}
+
+void QHWebView::type(const std::string& text)
+{
+    callWebView("type", "(Ljava/lang/String;)V", text);
 }

@@ -3,11 +3,29 @@
 
 #include <stage/Object.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QHWebView : public stage::Object
 {
 public:
+    /// The page as the Java layer drew it: where it stands on the screen and its pixels, ARGB row after row.
+    struct Picture
+    {
+        std::int32_t x = 0, y = 0, width = 0, height = 0;
+        std::vector<std::uint32_t> argb;
+    };
+
+    /// The page when it was drawn anew since `version`, which then moves on; nothing while no page is shown.
+    static std::optional<Picture> latestPicture(std::int32_t& version);
+    // What the player does on the page, at points of its rectangle.
+    static void tap(std::int32_t x, std::int32_t y);
+    static void scrollBy(std::int32_t pixels);
+    /// Text for the form field that has the keyboard; "\b" takes a character back.
+    static void type(const std::string& text);
+
     bool init() { return true; }
     /// Shows the page in this rectangle of the screen, the numbers cut to whole ones.
     void showWebView(const std::string& url, float x, float y, float width, float height);

@@ -28,6 +28,9 @@ VxMutex& clientLock()
     return **lock;
 }
 
+// Set while a client stops, so that a worker waiting for a head that will never be delivered goes on.
+bool stopping = false;
+
 VxCondition& clientCondition()
 {
     static const auto* condition = new stage::Ref<VxCondition>(new VxCondition(&clientLock()));
@@ -55,6 +58,7 @@ VxHttpClient* VxHttpClient::getInstance()
     VxAutoLock hold(&clientLock());
     if (!instance())
     {
+        stopping = false;
         instance() = new VxHttpClient;
         instance()->m_pThread->start(instance());
         stage::Scheduler::main().schedule("VxHttpClient", {}, [](float dt) {
@@ -79,6 +83,9 @@ void VxHttpClient::releaseInstance()
         client = std::exchange(instance(), nullptr);
     }
     stage::Scheduler::main().unschedule("VxHttpClient");
+    // The worker holds the client while it runs: it is joined here, so that the client ends on this thread.
+    if (client)
+        client->stop();
 }
 
 void VxHttpClient::cleanup()
@@ -91,12 +98,23 @@ VxHttpClient::VxHttpClient() : m_pCondition(&clientCondition()), m_pThread(new V
 
 VxHttpClient::~VxHttpClient()
 {
+    stop();
+}
+
+bool VxHttpClient::isStopping()
+{
+    VxAutoLock hold(&clientLock());
+    return stopping;
+}
+
+void VxHttpClient::stop()
+{
     {
         VxAutoLock hold(&clientLock());
-        m_bStop = true;
+        m_bStop = stopping = true;
     }
     m_pCondition->signal();
-    // The worker finishes what is pending; joining it here keeps the thread's body from outliving the client.
+    // The worker finishes what is pending, then the thread is joined.
     m_pThread = nullptr;
 }
 
@@ -173,11 +191,15 @@ void VxHttpClient::run(VxThread*)
         unlockMainThread();
         if (!handle)
             handle = curl_easy_init();
-        // A reset keeps the open connections and the resolved names, and drops what the last request set.
-        curl_easy_reset(handle);
-        if (!proxy.empty())
-            curl_easy_setopt(handle, CURLOPT_PROXY, proxy.c_str());
-        const auto result = handle ? static_cast<CURLcode>(perform(handle, method)) : CURLE_FAILED_INIT;
+        CURLcode result = CURLE_FAILED_INIT;
+        if (handle)
+        {
+            // A reset keeps the open connections and the resolved names, and drops what the last request set.
+            curl_easy_reset(handle);
+            if (!proxy.empty())
+                curl_easy_setopt(handle, CURLOPT_PROXY, proxy.c_str());
+            result = static_cast<CURLcode>(perform(handle, method));
+        }
         lockMainThread();
 
         if (result != CURLE_OK)

@@ -29,6 +29,8 @@ public:
     static void unlockMainThread();
     /// The condition tied to the client's lock, on which the worker waits.
     static VxCondition* condition();
+    /// Whether the client is going away; under the client's lock. Its worker then delivers nothing more.
+    static bool isStopping();
 
     void globalProxyHost(const char* host, unsigned int port);
 
@@ -40,6 +42,7 @@ private:
     VxHttpClient();
     ~VxHttpClient() override;
 
+    void stop();
     /// Performs one transfer on the worker and gives libcurl's result.
     int perform(void* handle, VxHttpMethod* method);
 

@@ -111,9 +111,11 @@ void VxHttpMethod::processInMainThread(bool& finished)
 
 std::size_t VxHttpMethod::readHttpDataStatic(char* bytes, std::size_t size, std::size_t count, void* method)
 {
-    static_cast<VxHttpMethod*>(method)->readHttpData(reinterpret_cast<unsigned char*>(bytes),
-                                                     static_cast<unsigned int>(size * count));
-    return size * count;
+    // Taking less than the whole chunk ends the transfer.
+    return static_cast<VxHttpMethod*>(method)->readHttpData(reinterpret_cast<unsigned char*>(bytes),
+                                                            static_cast<unsigned int>(size * count))
+               ? size * count
+               : 0;
 }
 
 std::size_t VxHttpMethod::readHttpHeaderStatic(char* bytes, std::size_t size, std::size_t count, void* method)
@@ -128,20 +130,24 @@ void VxHttpMethod::readHttpHeader(const char* bytes, std::size_t count)
     m_strHead.append(bytes, count);
 }
 
-void VxHttpMethod::readHttpData(unsigned char* bytes, unsigned int count)
+bool VxHttpMethod::readHttpData(unsigned char* bytes, unsigned int count)
 {
     m_nOperateStep = HTTP_STEP_RESPONSE;
     if (!m_pDelegate)
-        return;
+        return true;
     if (!m_bHeadQueued)
     {
         m_bHeadQueued = true;
         VxHttpClient::lockMainThread();
         m_events.push_back(HTTP_STEP_RESPONSE);
         // The delegate prepares for the body while it hears of the head; the body waits for that.
-        while (!m_bHeadDelivered)
+        while (!m_bHeadDelivered && !VxHttpClient::isStopping())
             VxHttpClient::condition()->wait();
+        const bool delivered = m_bHeadDelivered;
         VxHttpClient::unlockMainThread();
+        if (!delivered)
+            return false;
     }
     m_pDelegate->didReceiveData(this, bytes, count);
+    return true;
 }

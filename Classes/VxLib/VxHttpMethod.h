@@ -84,7 +84,8 @@ public:
     static std::size_t readHttpHeaderStatic(char* bytes, std::size_t size, std::size_t count, void* method);
 
 private:
-    void readHttpData(unsigned char* bytes, unsigned int count);
+    /// False when the client is going away and the transfer is to end.
+    bool readHttpData(unsigned char* bytes, unsigned int count);
     void readHttpHeader(const char* bytes, std::size_t count);
 
     VxURL m_url;

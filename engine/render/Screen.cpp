@@ -2,12 +2,15 @@
 
 #include "stage/Director.h"
 #include "stage/Keyboard.h"
+#include "stage/Log.h"
 #include "stage/NotificationCenter.h"
 #include "stage/TextureCache.h"
 #include "stage/TouchDispatcher.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <string_view>
 
 namespace stage
 {
@@ -62,11 +65,26 @@ std::unique_ptr<Screen> Screen::open(const ScreenOptions& options, std::string& 
         Director::instance().setRenderer(screen->m_renderer.get());
         return screen;
     }
+    // Without a window system the graphics library would quietly draw off screen, and its Wayland client would
+    // complain on stderr: a window that nobody can see is no window.
+    const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!options.offscreen && !chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+    {
+        fault = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
     if (options.offscreen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
         fault = SDL_GetError();
+        return nullptr;
+    }
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver();
+        !options.offscreen && !chosen && (driver == "offscreen" || driver == "dummy"))
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        fault = "no window system answered";
         return nullptr;
     }
     std::unique_ptr<Screen> screen(new Screen);
@@ -90,6 +108,10 @@ std::unique_ptr<Screen> Screen::open(const ScreenOptions& options, std::string& 
     }
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(w.renderer, &pw, &ph);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w.renderer, &info);
+    log("Screen::open %s, drawn by %s at %d x %d pixels", SDL_GetCurrentVideoDriver(), info.name ? info.name : "?", pw,
+        ph);
     screen->m_renderer = std::make_unique<Renderer>(w.renderer, pw, ph);
     Director::instance().setRenderer(screen->m_renderer.get());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

@@ -18,6 +18,7 @@ std::string AccountBook::roleNameFor(int playerType, const std::string& playerId
     account.name = fmt::format("Player {}", m_nextUserId);
     account.gender = static_cast<std::uint8_t>(m_random() % 2);
     account.chips = account.highestChips = kStartingChips;
+    account.tavo = kStartingTavo;
     const Account& added = add(std::move(account));
     m_byPlayer[key] = added.userId;
     return added.roleName;

@@ -24,6 +24,8 @@ struct Account
     std::uint8_t gender = 1;
     std::uint16_t faceId = 1;
     std::int64_t chips = 0;
+    /// The premium currency, fraction and all.
+    double tavo = 0;
     /// Issued at each logon, asked for by the rooms.
     std::string roomPassword;
     std::uint32_t guideSteps = 0;
@@ -34,8 +36,6 @@ struct Account
     std::uint32_t losses = 0;
     std::int64_t biggestPot = 0;
     std::int64_t highestChips = 0;
-    /// The daily reward is claimed once a run.
-    bool rewardClaimed = false;
 };
 
 class AccountBook
@@ -43,6 +43,8 @@ class AccountBook
 public:
     /// Chips that a new player starts with.
     static constexpr std::int64_t kStartingChips = 100'000;
+    /// Premium currency that a new player starts with, so that the store can be tried.
+    static constexpr double kStartingTavo = 50;
 
     explicit AccountBook(std::uint32_t seed);
 

@@ -13,12 +13,11 @@ namespace
 {
 
 constexpr std::size_t kLargestPayload = packet::MaxSendPayload;
-constexpr std::int64_t kDailyRewards[6] = {1'000, 2'000, 3'000, 5'000, 8'000, 10'000};
 
 }
 
-LoginService::LoginService(AccountBook& accounts, Outbox& outbox, std::vector<tagGameServer> rooms)
-    : m_accounts(accounts), m_outbox(outbox), m_rooms(std::move(rooms))
+LoginService::LoginService(AccountBook& accounts, Outbox& outbox, std::vector<tagGameServer> rooms, std::uint32_t seed)
+    : m_accounts(accounts), m_outbox(outbox), m_rooms(std::move(rooms)), m_rewards(accounts, outbox, seed)
 {
 }
 
@@ -38,6 +37,11 @@ void LoginService::onMessage(LinkId link, CMD_Command command, Payload payload)
         understood = onLogon(link, payload);
     else if (command == CMD_Command{MDM_GP_USER, SUB_GP_GUIDE_STEP})
         understood = onGuideStep(link, payload);
+    else if (RewardService::handles(command))
+    {
+        const auto user = m_users.find(link);
+        understood = user != m_users.end() && m_rewards.onMessage(link, user->second, command, payload);
+    }
     else if (const auto user = m_users.find(link); command.wMainCmdID == MDM_GP_USER && user != m_users.end())
         understood = onUserService(link, user->second, command.wSubCmdID, payload);
     else if (command == kKeepAlive)
@@ -99,6 +103,7 @@ void LoginService::sendLogonSuccess(LinkId link, const Account& account)
     success.dwWinCount = account.wins;
     success.dwLostCount = account.losses;
     success.lScore = account.chips;
+    success.fTavoCoin = static_cast<float>(account.tavo);
     success.lBiggestPot = account.biggestPot;
     success.lHighestScore = account.highestChips;
     if (m_social)
@@ -132,6 +137,17 @@ void LoginService::sendLogonOption(LinkId link, const Account& account)
         m_accounts.update(account.userId, [](Account& stored) { stored.offered = true; });
     }
     m_outbox.send(link, MDM_GP_LOGON, SUB_GP_LOGON_OPTION, option);
+}
+
+void LoginService::pushUserInfo(std::uint32_t userId)
+{
+    const auto account = m_accounts.byUser(userId);
+    if (!account)
+        return;
+    const UserInfoPush push{0, 0, static_cast<float>(account->tavo), account->chips};
+    for (const auto& [link, user] : m_users)
+        if (user == userId)
+            m_outbox.send(link, MDM_GP_USER_PUSH, SUB_GP_USER_INFO, push);
 }
 
 bool LoginService::onGuideStep(LinkId link, Payload payload)
@@ -188,22 +204,6 @@ bool LoginService::onUserService(LinkId link, std::uint32_t user, std::uint16_t 
         if (!request || request->dwUserID != user)
             return false;
         sendRanking(link, user, request->wKind, std::max<std::uint16_t>(request->wPage, 1));
-        return true;
-    }
-    case SUB_GP_DAILY_LOGIN_RECEIVE: {
-        const auto asker = payload.exactly<std::uint32_t>();
-        if (!asker || *asker != user)
-            return false;
-        bool granted = false;
-        m_accounts.update(user, [&](Account& account) {
-            granted = !account.rewardClaimed;
-            account.rewardClaimed = true;
-            if (granted)
-                account.chips += kDailyRewards[0];
-        });
-        m_outbox.send(
-            link, MDM_GP_USER, SUB_GP_DAILY_LOGIN_RESULT,
-            CMD_GP_DailyLoginRet{granted ? std::uint8_t{1} : std::uint8_t{0}, granted ? kDailyRewards[0] : 0});
         return true;
     }
     default: return m_social ? onFriendCommand(link, user, sub, payload) : true;

@@ -5,6 +5,7 @@
 #include "core/AccountBook.h"
 #include "core/Outbox.h"
 #include "core/SocialBook.h"
+#include "login/RewardService.h"
 
 #include "Data/LogonRecords.h"
 
@@ -19,7 +20,7 @@ public:
     /// Why a logon is refused, as 13/131 carries it.
     static constexpr std::uint32_t kUnknownAccount = 1;
 
-    LoginService(AccountBook& accounts, Outbox& outbox, std::vector<tagGameServer> rooms);
+    LoginService(AccountBook& accounts, Outbox& outbox, std::vector<tagGameServer> rooms, std::uint32_t seed = 1);
 
     void onOpen(LinkId link) override;
     void onMessage(LinkId link, CMD_Command command, Payload payload) override;
@@ -34,6 +35,8 @@ public:
     static constexpr std::uint16_t kPresetHeads = 10;
     /// The ranking kind that counts only the player and his friends.
     static constexpr std::uint16_t kFriendsRanking = 6;
+    /// Tells the player, wherever logged on, the chips and premium balance that the book now holds.
+    void pushUserInfo(std::uint32_t userId);
 
 private:
     bool onLogon(LinkId link, Payload payload);
@@ -49,6 +52,7 @@ private:
     AccountBook& m_accounts;
     Outbox& m_outbox;
     std::vector<tagGameServer> m_rooms;
+    RewardService m_rewards;
     /// The user logged on over each link.
     std::map<LinkId, std::uint32_t> m_users;
     SocialBook* m_social = nullptr;

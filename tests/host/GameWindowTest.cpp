@@ -38,8 +38,11 @@ public:
         for (auto& argument : arguments)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
+        // The window system is the test's to choose.
         for (char** each = environ; *each; ++each)
-            if (std::string_view(*each).substr(0, 8) != "DISPLAY=")
+            if (const std::string_view variable = *each; !variable.starts_with("DISPLAY=") &&
+                                                         !variable.starts_with("WAYLAND_DISPLAY=") &&
+                                                         !variable.starts_with("SDL_VIDEODRIVER="))
                 envp.push_back(*each);
         for (auto& variable : environment)
             envp.push_back(variable.data());
@@ -163,7 +166,7 @@ TEST(GameWindow, OpensUnderXvfbTakesClicksAtAnySizeKeysAndTypingGoesToTheBackgro
 
 TEST(GameWindow, SaysInOneLineThatThereIsNoDisplay)
 {
-    Process game({probe()}, {"SDL_VIDEODRIVER=x11"}, 2);
+    Process game({probe()}, {}, 2);
     const auto said = game.line(10s);
     ASSERT_TRUE(said);
     EXPECT_NE(said->find("no display"), std::string::npos) << *said;

@@ -175,4 +175,16 @@ TEST_F(HttpClient, ADelegateMaySubmitFromItsLastEvent)
     EXPECT_EQ(next->events, "R200 D F");
 }
 
+TEST_F(HttpClient, ReleasingTheClientEndsItsWorkerWithoutWaitingForTheMainThread)
+{
+    web.server.Get(
+        "/", [](const httplib::Request&, httplib::Response& response) { response.set_content("x", "text/plain"); });
+    const auto pending = fetch(web.url("/"));
+    VxHttpClient::releaseInstance();
+    // The released client delivers nothing more; a new one serves the requests after it.
+    const auto next = fetch(web.url("/"));
+    finish({next});
+    EXPECT_EQ(pending->ends, 0);
+}
+
 }

@@ -110,6 +110,7 @@ public:
 
     /// Where the room users and the room's settings come from; with none, the table reads as empty.
     void setRoom(const IGameRoom* room) { m_pRoom = room; }
+    const IGameRoom* getRoom() const { return m_pRoom; }
 
     void onCloseSocket(int, int) override {}
     void onHandlerConnected(int tag, int reconnect) override;
@@ -136,6 +137,8 @@ public:
     void actUserOffLine(std::uint32_t user, ChairId chair) { notify(&IGameEvent::actUserOffLine, user, chair); }
     void actUserLookOn(std::uint16_t table, ChairId chair);
 
+    /// The player's own user id, 0 while the room has no record of the player.
+    std::uint32_t getOwnUserId() const { return meUserData() ? meUserData()->dwUserID : 0; }
     ChairId getCurrentChairId() const { return m_wCurrentUser; }
     ChairId getMeChairID() const { return m_wMeChairID; }
     ChairId get_m_wDUser() const { return m_wDUser; }

@@ -241,6 +241,11 @@ const CMD_GR_UserData* CRoomPlazaManager::getMeUserData() const
     return CUserManager::instance()->getMeUserData();
 }
 
+const CMD_GR_UserData* CRoomPlazaManager::getUserData(std::uint32_t user) const
+{
+    return CUserManager::instance()->getUserData(user);
+}
+
 const CMD_GR_UserData* CRoomPlazaManager::getUserDataByChairID(std::uint16_t chair) const
 {
     return CUserManager::instance()->getUserDataByChairID(chair);
@@ -265,4 +270,9 @@ const tagGameServer* CRoomPlazaManager::getCurGameServer() const
 bool CRoomPlazaManager::getAllInEnterFlag() const
 {
     return CUserManager::instance()->getAllInEnterFlag();
+}
+
+bool CRoomPlazaManager::onRequestSitDown(std::uint16_t table, std::uint16_t chair, std::string_view password) const
+{
+    return m_pCurRoom && m_pCurRoom->onRequestSitDown(table, chair, std::string(password));
 }

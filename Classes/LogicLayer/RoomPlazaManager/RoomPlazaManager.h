@@ -86,11 +86,13 @@ public:
 
     // What the table reads of the room around it.
     const CMD_GR_UserData* getMeUserData() const override;
+    const CMD_GR_UserData* getUserData(std::uint32_t user) const override;
     const CMD_GR_UserData* getUserDataByChairID(std::uint16_t chair) const override;
     bool checkIsSelf(std::uint32_t user) const override;
     bool isChairTaken(std::uint16_t chair) const override;
     const tagGameServer* getCurGameServer() const override;
     bool getAllInEnterFlag() const override;
+    bool onRequestSitDown(std::uint16_t table, std::uint16_t chair, std::string_view password) const override;
 
     /// The next number of the generator that the room items draw their shown player counts from.
     std::uint32_t drawRandom() { return static_cast<std::uint32_t>(m_random() >> 17); }

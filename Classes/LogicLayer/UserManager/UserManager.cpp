@@ -8,6 +8,7 @@
 
 #include <stage/Log.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -83,8 +84,15 @@ void CUserManager::updateUserName(const char* name)
 
 void CUserManager::updateUserTavoMoney(double amount)
 {
+    // A balance that is no number leaves the one we have; one past the listeners' range reaches them at its edge.
+    if (!std::isfinite(amount))
+    {
+        stage::log("CUserManager::updateUserTavoMoney %f is no balance", amount);
+        return;
+    }
     m_GlobalUserData.fTavoCoin = static_cast<float>(amount);
-    notify(&IUserEvent::updateUserTavoMoney, static_cast<std::int32_t>(std::trunc(amount)));
+    const double whole = std::clamp(std::trunc(amount), double{INT32_MIN}, double{INT32_MAX});
+    notify(&IUserEvent::updateUserTavoMoney, static_cast<std::int32_t>(whole));
 }
 
 void CUserManager::updateUserDiamondType(std::uint8_t kind)

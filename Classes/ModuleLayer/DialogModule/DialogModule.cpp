@@ -3,6 +3,7 @@
 #include "ModuleLayer/UIModule/UIModule.h"
 
 #include <stage/Layer.h>
+#include <stage/Log.h>
 
 stage::Weak<CViewBase>& CDialogModule::slot(Dialog dialog)
 {
@@ -57,4 +58,19 @@ void CDialogModule::closeAllDialogView()
     for (const Dialog dialog : {Dialog::Activity, Dialog::MiniGame, Dialog::Ranking, Dialog::Task})
         close(dialog);
     closeMailLayer();
+}
+
+void CDialogModule::actTaskScheduleFinish()
+{
+    stage::log("CDialogModule::actTaskScheduleFinish");
+}
+
+void CDialogModule::actTaskRewardSuccess(const tagTaskReward& reward)
+{
+    stage::log("CDialogModule::actTaskRewardSuccess %d", static_cast<int>(reward.wTaskID));
+}
+
+void CDialogModule::actTaskRewardFail(std::int32_t taskId)
+{
+    stage::log("CDialogModule::actTaskRewardFail %d", taskId);
 }

@@ -5,6 +5,7 @@
 
 #include "Core/ModuleBase.h"
 #include "Core/Singleton.h"
+#include "Data/RewardRecords.h"
 #include "UILayer/Common/ViewBase.h"
 
 #include <stage/Object.h>
@@ -48,6 +49,11 @@ public:
     /// Closes what the table screen must not show: the activity, mini-game, ranking, task and mail dialogs.
     void closeAllDialogView();
     CViewBase* getMailLayer() const { return get(Dialog::Mail); }
+
+    // The task manager's answers, for the open task view.
+    void actTaskScheduleFinish();
+    void actTaskRewardSuccess(const tagTaskReward& reward);
+    void actTaskRewardFail(std::int32_t taskId);
 
 private:
     stage::Weak<CViewBase>& slot(Dialog dialog);

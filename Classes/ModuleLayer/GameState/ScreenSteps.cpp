@@ -10,6 +10,7 @@
 #include "LogicLayer/TaskManager/TaskManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/FriendModule/FriendModule.h"
+#include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/LoginModule/LoginModule.h"
 #include "ModuleLayer/MessageModule/MessageModule.h"
@@ -60,9 +61,10 @@ void join(CGameStateManager& machine)
     };
 
     machine.GetGameState()->steps = {
-        .enter = {[] { CRoomPlazaModule::instance()->init(); }, [] { CRoomPlazaManager::instance()->onEnterState(); },
-                  [] { CGameManager::instance()->init(); }, [] { CFriendManager::instance()->init(); },
-                  [] { CMessageManager::instance()->init(); }, [] { CMessageModule::instance()->init(); }},
+        .enter = {[] { CGameModule::instance()->init(); }, [] { CRoomPlazaModule::instance()->init(); },
+                  [] { CRoomPlazaManager::instance()->onEnterState(); }, [] { CGameManager::instance()->init(); },
+                  [] { CFriendManager::instance()->init(); }, [] { CMessageManager::instance()->init(); },
+                  [] { CMessageModule::instance()->init(); }},
         .exit = {[] { CRoomPlazaModule::instance()->destroy(); }, [] { CRoomPlazaManager::instance()->destroy(); },
                  [] { CGameManager::instance()->destroy(); }, [] { CFriendManager::instance()->destroy(); }},
     };

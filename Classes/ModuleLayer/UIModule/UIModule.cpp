@@ -4,6 +4,12 @@
 #include "Core/LanguageTemplate.h"
 #include "Core/MD5.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
+#include "ModuleLayer/GameModule/GameModule.h"
+#include "ModuleLayer/LoginModule/LoginModule.h"
+#include "ModuleLayer/PlazaModule/PlazaModule.h"
+#include "ModuleLayer/RegisterModule/RegisterModule.h"
+#include "ModuleLayer/RoomPlazaModule/RoomPlazaModule.h"
+#include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "Platform/DataPool.h"
 #include "Platform/DeviceProxy.h"
 #include "Platform/FacebookProxy.h"
@@ -100,6 +106,12 @@ void CUIModule::init()
     m_pFriendLayer = addModuleLayer(*root);
     m_pDialogLayer = addModuleLayer(*root);
     m_pMessageLayer = addModuleLayer(*root);
+    CLoginModule::instance()->setRoot(m_pLoginLayer);
+    CRegisterModule::instance()->setRoot(m_pRegisterLayer);
+    CPlazaModule::instance()->setRoot(m_pPlazaLayer);
+    CRoomPlazaModule::instance()->setRoot(m_pRoomPlazaLayer);
+    CTopControlModule::instance()->setRoot(m_pTopControlLayer);
+    CGameModule::instance()->setRoot(m_pGameLayer);
     CDialogModule::instance()->setRoot(m_pDialogLayer);
 
     stage::Puppet::addFile(ViewRecipe::layoutPath("Loading"));

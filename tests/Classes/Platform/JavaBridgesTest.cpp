@@ -301,8 +301,13 @@ TEST_F(JavaLayer, TheWebViewShowsWebPagesOnlyAndAlwaysFinishes)
                                         "com/vx/vizeduv/WebView", "settle", "()V"));
     const auto webView = stage::java::callStatic<stage::java::GlobalRef>("com/vx/vizeduv/TavoPoker", "webView",
                                                                          "()Lcom/vx/vizeduv/WebView;");
-    EXPECT_TRUE(stage::java::callMethod(webView->get(), "com/vx/vizeduv/WebView", "tap", "(II)V", std::int32_t{20},
-                                        std::int32_t{15}));
+    std::int32_t version = 0;
+    const auto picture = QHWebView::latestPicture(version);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(std::tuple(picture->x, picture->y, picture->width, picture->height), std::tuple(100, 50, 400, 300));
+    EXPECT_TRUE(std::ranges::any_of(picture->argb, [](std::uint32_t pixel) { return pixel != 0xFFFFFFFF; }));
+    EXPECT_FALSE(QHWebView::latestPicture(version));
+    QHWebView::tap(20, 15);
     EXPECT_TRUE(stage::java::callMethod(webView->get(), "com/vx/vizeduv/WebView", "settle", "()V"));
     view->updateURL("file:///etc/hostname");
     EXPECT_TRUE(stage::java::callMethod(webView->get(), "com/vx/vizeduv/WebView", "settle", "()V"));

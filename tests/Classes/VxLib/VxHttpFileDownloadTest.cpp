@@ -167,8 +167,11 @@ TEST_F(Download, APartThatDoesNotCarryOnThePartialFileIsNotStored)
     EXPECT_FALSE(fs::exists(folder / "picture"));
 }
 
-TEST_F(Download, AFileThatCannotBeMovedIntoPlaceIsAFailure)
+TEST_F(Download, AFileThatCannotBeCreatedOrMovedIntoPlaceIsAFailure)
 {
+    fs::create_directories(folder / "picture.tmp" / "taken");
+    EXPECT_EQ(fetch("/file"), "failed 2");
+    fs::remove_all(folder / "picture.tmp");
     fs::create_directories(folder / "picture" / "taken");
     EXPECT_EQ(fetch("/file"), "failed 2");
 }

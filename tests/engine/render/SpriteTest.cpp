@@ -74,4 +74,26 @@ TEST_F(Sprites, TakeTheirAncestorsOpacityButNotTheirColour)
     EXPECT_EQ(pixelAt(shot, {100, 50}), Color4(128, 128, 128));
 }
 
+TEST_F(Sprites, ShowOnlyTheirTextureRectangle)
+{
+    // Red on the left half, blue on the right.
+    Image image{40, 20, {}};
+    for (int i = 0; i < 40 * 20; ++i)
+    {
+        const Color4 c = i % 40 < 20 ? Color4(255, 0, 0) : Color4(0, 0, 255);
+        image.pixels.insert(image.pixels.end(), {c.r, c.g, c.b, c.a});
+    }
+    writeImage("halves.png", image);
+    Sprite* right = create<Sprite>("halves.png");
+    right->setTextureRect({{20, 0}, {20, 20}});
+    EXPECT_EQ(right->contentSize(), Size(20, 20));
+    right->setPosition({200, 200});
+    scene->addChild(right);
+
+    const Image shot = harness.shot();
+    EXPECT_EQ(pixelAt(shot, {192, 200}), Color4(0, 0, 255));
+    EXPECT_EQ(pixelAt(shot, {208, 200}), Color4(0, 0, 255));
+    EXPECT_EQ(pixelAt(shot, {212, 200}), Color4(0, 0, 0));
+}
+
 }

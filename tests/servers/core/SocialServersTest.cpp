@@ -78,7 +78,7 @@ protected:
     AccountBook accounts{5};
     SocialBook social{accounts};
     RecordingOutbox outbox;
-    LoginService login{accounts, outbox, {}};
+    LoginService login{accounts, outbox, {}, 5};
     RoomService room{roomConfig(), accounts, outbox, 9};
     std::uint32_t ann = 0, bob = 0;
 };

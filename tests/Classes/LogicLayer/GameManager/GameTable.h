@@ -23,6 +23,7 @@ constexpr std::uint16_t OwnTable = 3;
 struct TestRoom : IGameRoom
 {
     const CMD_GR_UserData* getMeUserData() const override { return user(self); }
+    const CMD_GR_UserData* getUserData(std::uint32_t id) const override { return user(id); }
     const CMD_GR_UserData* getUserDataByChairID(std::uint16_t chair) const override
     {
         const CMD_GR_UserData* me = getMeUserData();
@@ -36,6 +37,15 @@ struct TestRoom : IGameRoom
     bool isChairTaken(std::uint16_t chair) const override { return getUserDataByChairID(chair) != nullptr; }
     const tagGameServer* getCurGameServer() const override { return inRoom ? &server : nullptr; }
     bool getAllInEnterFlag() const override { return allIn; }
+    bool onRequestSitDown(std::uint16_t table, std::uint16_t chair, std::string_view) const override
+    {
+        SitDownRequest request{};
+        request.wTableID = table;
+        request.wChairID = chair;
+        request.cbPassLen = 1;
+        return CSocketManager::instance()->sendData(
+            MDM_GR_USER, SUB_GR_SIT_DOWN, Payload::of(request).first(offsetof(SitDownRequest, szTablePass) + 1));
+    }
 
     const CMD_GR_UserData* user(std::uint32_t id) const
     {

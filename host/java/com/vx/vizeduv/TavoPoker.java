@@ -12,7 +12,7 @@ public final class TavoPoker {
     private static final TavoPoker ACTIVITY = new TavoPoker();
     private static volatile boolean quitRequested;
 
-    private final WebView webView = new WebView(this);
+    private final WebView webView = new WebView();
 
     private TavoPoker() {}
 

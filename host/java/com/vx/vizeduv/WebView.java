@@ -48,9 +48,10 @@ public final class WebView {
     private JEditorPane pane;
     private BufferedImage frame;
     private String address = "";
+    private int version;
     private WebForms forms = new WebForms("");
 
-    WebView(Object activity) {}
+    WebView() {}
 
     synchronized void display(int x, int y, int w, int h) {
         left = x;
@@ -80,6 +81,11 @@ public final class WebView {
         if (!shown || frame == null)
             return null;
         return frame.getRGB(0, 0, frame.getWidth(), frame.getHeight(), null, 0, frame.getWidth());
+    }
+
+    /** Moves on each time the page is drawn anew, so that the host copies a picture only when it changed. */
+    public synchronized int version() {
+        return version;
     }
 
     public synchronized String address() {
@@ -280,6 +286,7 @@ public final class WebView {
         pane.paint(graphics);
         graphics.dispose();
         frame = image;
+        ++version;
     }
 
     private String linkAt(int x, int y) {

@@ -1,0 +1,6 @@
+#include "LogicLayer/RegisterManager/RegisterManager.h"
+
+bool CRegisterManager::onUpdate(CMD_Command, Payload)
+{
+    return false;
+}

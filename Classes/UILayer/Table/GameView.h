@@ -1,0 +1,155 @@
+// The table screen: the felt with its eight seats turned so that the player sits at the bottom, the centre cards and
+// the pot, and the control strip through which the seated player folds, calls, checks, raises or goes all-in and
+// ticks an automatic choice for his next turn. It shows what the game manager tells and sends the player's choices
+// through it; it never talks to a server itself.
+#pragma once
+
+#include "LogicLayer/GameManager/GameManager.h"
+#include "UILayer/Table/ChairItem.h"
+
+#include <stage/Button.h>
+#include <stage/CheckBox.h>
+#include <stage/Sprite.h>
+
+#include <array>
+#include <vector>
+
+/// What the control strip shows.
+enum class ControlMode
+{
+    Idle = 0,
+    OthersTurn = 1,
+    OwnTurn = 2,
+    AllIn = 3,
+    RaisePanel = 4,
+};
+
+class CGameView : public CViewBase
+{
+public:
+    static constexpr float ShownY = 29, HiddenY = -29;
+    static constexpr int SeatZ = 15, CenterBackZ = 18, RaisePanelTag = 20, WinBannerZ = 40, PanelZ = 50;
+    static constexpr int RaiseTag = 10, AllInTag = 100;
+
+    static CGameView* create() { return make<CGameView>(); }
+    bool init() override;
+    void onBackKey() override {}
+    void keyMenuClicked() override;
+
+    stage::WidgetLayer* getDisplayerLayer() const { return m_pDisplay; }
+    std::int32_t getMyChairID() const { return m_iMyChair; }
+    std::uint16_t getTableID() const { return m_wTableID; }
+    void setTableID(std::uint16_t table);
+    CChairItem* getChairItem(std::int32_t chair) const;
+    stage::Vec2 getPlayerCenterPoint(std::int32_t chair) const;
+    ControlMode getControlMode() const { return m_mode; }
+    bool isRotating() const { return m_iRotating != 0; }
+
+    void updateTableInfo();
+    void setBtnSwitchState();
+
+    // The game's events, as the game module hands them on.
+    void actEnterGame(std::uint32_t user, std::uint16_t table, ChairId chair, bool changeEnter);
+    void actGameStart();
+    void actGameEnd();
+    void actSendCard(ChairId chair, CardKind kind, std::uint8_t card);
+    void setNextChairPlay();
+    void actUserAddScore(ChairId chair, std::int64_t amount);
+    void actUserFollowScore(ChairId chair, std::int64_t amount);
+    void actUserPass(ChairId chair);
+    void actUserShowHand(ChairId chair, std::int64_t amount);
+    void actUserGiveUp(ChairId chair);
+    void actUserNextRound();
+    void setCenterScore(std::int64_t pot);
+    void setDFlag(ChairId chair);
+    void actUserGameEndScore(ChairId chair, std::int64_t result, bool win, std::uint8_t handType);
+    void actUserQuitGame(std::uint32_t user, ChairId chair);
+    void actUserLookOn(std::uint16_t table, ChairId chair);
+    void actUserOffLine(std::uint32_t user, ChairId chair);
+    void actGameOutLine() {}
+
+    // The control strip.
+    void setBtnVisible(ControlMode mode);
+    void updateBtnName(ControlMode mode);
+    void endUserControl();
+    bool autoUserControl();
+    /// What each fixed raise puts in: the pot, then two thirds and a third of it, or four and three big blinds
+    /// counted in cells while nobody has bet beyond the blinds.
+    std::array<std::int32_t, 3> fixedRaises() const;
+
+    void moveChairFromIndex(std::int32_t chair);
+
+private:
+    void initView();
+    void initSound();
+    void autoAddScoreCheck();
+    void makeSeats();
+    void setOriginalGameView();
+    void hideCenterPoker();
+    void sendCenterPoker(std::size_t slot, std::uint8_t card);
+    void delaySetNextChairPlay();
+    void delayActUserNextRound();
+    void delaySetCenterScore();
+    void showPot(std::int64_t pot);
+    void showWaiting(bool waiting);
+    void delaySetCardEndEffect();
+    void delayGameEndClear();
+    void createGameEndView(std::uint8_t handType);
+    void setFreeChairView();
+    void later(std::string_view key, float delay, void (CGameView::*operation)());
+    void action(ChairId chair, std::string_view voice, std::string_view word);
+    stage::Vec2 potPointFor(const CChairItem& seat) const;
+    void onClickuserChairHanlder(CChairItem& seat);
+    void onClickSwitchTableHanlder();
+    void onClickAutoAdd();
+    /// Opens the table menu.
+    void touchToBack();
+    void onClickFixedRaiseHanlder(stage::Button& button);
+    void onClickAddScoreHanlder();
+    void openRaisePanel();
+    /// The raise panel's choice: below 1 it was dismissed.
+    static void funAddScoreCallBack(std::int32_t amount);
+    void onAutoBox(stage::CheckBox& box, bool selected);
+    void showCtrButton(stage::Widget* widget);
+    void hideCtrButton(stage::Widget* widget);
+    void moveControl(stage::Widget* widget, float y);
+    bool isOwnChair(ChairId chair) const { return m_iMyChair >= 0 && chair == m_iMyChair; }
+    std::string languageText(std::string_view key) const;
+
+    stage::WidgetLayer* m_pDisplay = nullptr;
+    std::int32_t m_iMyChair = INVALID_CHAIR;
+    std::uint16_t m_wTableID = 0;
+    std::int32_t m_iPrevDealer = -1;
+    std::int32_t m_iRotating = 0;
+    ControlMode m_mode = ControlMode::Idle;
+    std::vector<CChairItem*> m_seats;
+    std::array<stage::Vec2, MAX_CHAIR> m_placePoints{};
+    std::array<stage::Vec2, MAX_CHAIR> m_chairPoints{};
+    std::array<stage::ImageView*, CENTER_CARD_COUNT> m_pCenterCards{};
+    std::array<stage::Sprite*, CENTER_CARD_COUNT> m_pCenterBacks{};
+
+    stage::Label* m_pWaitingFor = nullptr;
+    stage::Widget* m_pBrand = nullptr;
+    stage::Label* m_pTableBlind = nullptr;
+    stage::Label* m_pTableScore = nullptr;
+    stage::Widget* m_pTableScoreBg = nullptr;
+    stage::Widget* m_pTableChipIco = nullptr;
+    stage::Button* m_pChange = nullptr;
+    stage::Button* m_pMsg = nullptr;
+    stage::Button* m_pFold = nullptr;
+    stage::Button* m_pCall = nullptr;
+    stage::Button* m_pRaise = nullptr;
+    std::array<stage::Button*, 3> m_pFixedRaises{};
+    stage::CheckBox* m_pAutoCheckOrFold = nullptr;
+    stage::CheckBox* m_pAutoCall = nullptr;
+    stage::CheckBox* m_pAutoCallAny = nullptr;
+    stage::Label* m_pCallText = nullptr;
+    stage::Label* m_pRaiseText = nullptr;
+    stage::Label* m_pFoldText = nullptr;
+    std::array<stage::Label*, 3> m_pFixedRaiseTexts{};
+    stage::Label* m_pAutoCheckOrFoldText = nullptr;
+    stage::Label* m_pAutoCallText = nullptr;
+    stage::Label* m_pAutoCallAnyText = nullptr;
+    /// Where each moving control is going, so that the last request to show or hide it wins.
+    std::vector<std::pair<stage::Widget*, float>> m_controlTargets;
+};

@@ -1,0 +1,145 @@
+// The table on screen against the practice room server, played by taps on its buttons.
+#include "UILayer/Table/GameView.h"
+#include "../../LogicLayer/GameManager/PracticeRoom.h"
+#include "Harness.h"
+#include "ModuleLayer/GameModule/GameModule.h"
+#include "UILayer/Table/SavedCarry.h"
+
+#include "Core/LanguageTemplate.h"
+
+#include <stage/Director.h>
+#include <stage/Files.h>
+#include <stage/Layer.h>
+#include <stage/Scene.h>
+#include <stage/UserDefaults.h>
+
+#include <filesystem>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace table
+{
+namespace
+{
+
+/// The table's words, as the language table will give them.
+constexpr std::string_view TableTexts = R"(<?xml version="1.0" encoding="UTF-8"?>
+<language>
+    <List Id="Call" t="Call"/>
+    <List Id="Check" t="Check"/>
+    <List Id="Fold" t="Fold"/>
+    <List Id="Raise" t="Raise"/>
+    <List Id="AllIn" t="All in"/>
+    <List Id="CheckAndFold" t="Check or fold"/>
+    <List Id="CallAny" t="Call any"/>
+    <List Id="SmallBlind" t="Small blind"/>
+    <List Id="BigBlind" t="Big blind"/>
+    <List Id="WaitForStart" t="Waiting for the next hand"/>
+    <List Id="Word_APot" t="Pot"/>
+    <List Id="Word_TwoThirdsPot" t="2/3 pot"/>
+    <List Id="Word_ThirdPot" t="1/3 pot"/>
+    <List Id="Word_QuadrupleBigBlind" t="4x BB"/>
+    <List Id="Word_TripleBigBlind" t="3x BB"/>
+    <List Id="Word_DefaultCarry" t="Buy-in"/>
+    <List Id="Word_TableNum" t="Table"/>
+    <List Id="Word_Blind" t="Blinds"/>
+</language>
+)";
+
+struct TableOnScreen : PracticeRoom
+{
+    TableOnScreen()
+        : PracticeRoom(1201),
+          folder(std::filesystem::temp_directory_path() / ("tavo-table-on-screen-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(folder / "en_US");
+        std::ofstream(folder / "en_US" / "language.xml") << TableTexts;
+        stage::files::setAssetFolders({folder, TAVO_ASSETS_DIR});
+        stage::files::setStorageFolder(folder / "storage");
+        CLanguageTemplate::instance()->init("en_US/language.xml");
+        scene = new stage::Scene;
+        stage::Director::instance().runScene(scene);
+        layer = stage::create<stage::Layer>();
+        scene->addChild(layer);
+        CGameModule::instance()->setRoot(layer);
+        CGameModule::instance()->init();
+        // Centre cards are placed by a count that moves once for each listener: the module is the only one.
+        game->removeEventListener(&events);
+        game->removeEventListener(&hand);
+    }
+
+    ~TableOnScreen() override
+    {
+        CGameModule::instance()->removeChildGameView();
+        CGameModule::release();
+        stage::Director::instance().end();
+        CLanguageTemplate::release();
+        std::filesystem::remove_all(folder);
+    }
+
+    void advance(Millis time) override { harness.run(std::chrono::duration<double>(time).count()); }
+
+    CGameView* view() const { return CGameModule::instance()->get_m_gameView(); }
+
+    /// The player acts by tapping the buttons that his turn brings up.
+    void decide() override
+    {
+        if (!view() || view()->getControlMode() != ControlMode::OwnTurn || !harness.showing("btn_call"))
+            return;
+        harness.run(0.4); // the buttons slide in
+        const char* button = taps[static_cast<std::size_t>(tapped++) % taps.size()];
+        EXPECT_TRUE(harness.tap(button)) << button;
+        tappedNames.emplace_back(button);
+    }
+
+    std::filesystem::path folder;
+    Harness harness;
+    stage::Scene* scene = nullptr;
+    stage::Layer* layer = nullptr;
+    std::vector<const char*> taps{"btn_call", "btn_raise", "btn_call", "btn_fixedValueRaise_1", "btn_call"};
+    int tapped = 0;
+    std::vector<std::string> tappedNames;
+};
+
+TEST_F(TableOnScreen, APlayerSeesTheHandsAndPlaysThemByTaps)
+{
+    logOn();
+    playUntil([this] { return handsEnded >= 4 && tapped >= 4; }, 10min);
+    ASSERT_TRUE(view());
+    EXPECT_GE(handsEnded, 4);
+    EXPECT_GE(tapped, 4);
+    EXPECT_FALSE(outbox.closed);
+    const ChairId own = room.getMeUserData()->wChairID;
+    CChairItem* seat = view()->getChairItem(own);
+    ASSERT_TRUE(seat);
+    EXPECT_EQ(seat->position(), CChairItem::DisplayPositions[0]) << "the player's seat turned to the bottom";
+    EXPECT_EQ(seat->getUserId(), room.self);
+
+    // A shot in the middle of a hand.
+    playUntil([this] { return game->getGameStatus() == GAME_STATUS_PLAYING && game->Get_m_iSeqCenterCard() >= 3; },
+              3min);
+    harness.run(1.5);
+    EXPECT_TRUE(harness.shot("table-play.png"));
+}
+
+TEST(SavedCarry, IsHeldWithinHalfTheMaximumAndTheMaximumWhenTheTableOpens)
+{
+    struct Case
+    {
+        std::string saved;
+        std::int64_t sent;
+    };
+    // The rookie room takes 2,000 to 20,000.
+    for (const Case& c :
+         std::vector<Case>{{"0", 11000}, {"30000", 20000}, {"5000", 10000}, {"15000", 15000}, {"lots", 11000}})
+    {
+        EXPECT_EQ(SavedCarry::atTableStart(c.saved, 2000, 20000), c.sent) << c.saved;
+    }
+    EXPECT_EQ(SavedCarry::atTableStart("0", 1000, 5000), 3000);
+    EXPECT_EQ(SavedCarry::atTableStart("8000", 1000, 5000), 5000);
+    EXPECT_EQ(SavedCarry::atTableStart("2000", 1000, 5000), 2500);
+}
+
+}
+}
