@@ -1,6 +1,9 @@
 #include "ModuleLayer/DialogModule/DialogModule.h"
 
+#include "LogicLayer/MiniGameManager/MiniGameManager.h"
+#include "ModuleLayer/MiniGameModule/MiniGameModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "UILayer/MiniGame/MiniGameView.h"
 
 #include <stage/Layer.h>
 #include <stage/Log.h>
@@ -55,9 +58,30 @@ void CDialogModule::closeMailLayer()
 
 void CDialogModule::closeAllDialogView()
 {
-    for (const Dialog dialog : {Dialog::Activity, Dialog::MiniGame, Dialog::Ranking, Dialog::Task})
+    close(Dialog::Activity);
+    closeMiniGameLayer();
+    for (const Dialog dialog : {Dialog::Ranking, Dialog::Task})
         close(dialog);
     closeMailLayer();
+}
+
+void CDialogModule::createMiniGameLayer()
+{
+    if (isOpen(Dialog::MiniGame) || !getRoot())
+        return;
+    CMiniGameManager::instance()->init();
+    CMiniGameModule::instance()->init();
+    open(Dialog::MiniGame, CMiniGameModule::instance()->createMiniGameLayer());
+}
+
+void CDialogModule::closeMiniGameLayer()
+{
+    if (!isOpen(Dialog::MiniGame))
+        return;
+    CMiniGameModule::instance()->closeMiniGameLayer();
+    slot(Dialog::MiniGame) = nullptr;
+    CMiniGameManager::instance()->destroy();
+    CMiniGameModule::instance()->destroy();
 }
 
 void CDialogModule::actTaskScheduleFinish()

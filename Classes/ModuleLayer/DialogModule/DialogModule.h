@@ -50,6 +50,10 @@ public:
     void closeAllDialogView();
     CViewBase* getMailLayer() const { return get(Dialog::Mail); }
 
+    /// The mini-game lobby, with its manager and module from opening to closing.
+    void createMiniGameLayer();
+    void closeMiniGameLayer();
+
     // The task manager's answers, for the open task view.
     void actTaskScheduleFinish();
     void actTaskRewardSuccess(const tagTaskReward& reward);
