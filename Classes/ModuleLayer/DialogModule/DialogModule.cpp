@@ -79,7 +79,7 @@ void CDialogModule::closeMiniGameLayer()
     if (!isOpen(Dialog::MiniGame))
         return;
     CMiniGameModule::instance()->closeMiniGameLayer();
-    slot(Dialog::MiniGame) = nullptr;
+    close(Dialog::MiniGame);
     CMiniGameManager::instance()->destroy();
     CMiniGameModule::instance()->destroy();
 }
