@@ -4,6 +4,7 @@
 #include "ModuleLayer/MiniGameModule/MiniGameModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/MiniGame/MiniGameView.h"
+#include "UILayer/Task/TaskView.h"
 
 #include <stage/Layer.h>
 #include <stage/Log.h>
@@ -84,17 +85,39 @@ void CDialogModule::closeMiniGameLayer()
     CMiniGameModule::instance()->destroy();
 }
 
+void CDialogModule::createTaskLayer()
+{
+    if (!isOpen(Dialog::Task))
+        open(Dialog::Task, CTaskView::create());
+}
+
+namespace
+{
+
+CTaskView* taskView(const CDialogModule& dialogs)
+{
+    return dynamic_cast<CTaskView*>(dialogs.get(CDialogModule::Dialog::Task));
+}
+
+}
+
 void CDialogModule::actTaskScheduleFinish()
 {
     stage::log("CDialogModule::actTaskScheduleFinish");
+    if (CTaskView* view = taskView(*this))
+        view->actTaskScheduleFinish();
 }
 
 void CDialogModule::actTaskRewardSuccess(const tagTaskReward& reward)
 {
     stage::log("CDialogModule::actTaskRewardSuccess %d", static_cast<int>(reward.wTaskID));
+    if (CTaskView* view = taskView(*this))
+        view->actTaskRewardSuccess(reward);
 }
 
 void CDialogModule::actTaskRewardFail(std::int32_t taskId)
 {
     stage::log("CDialogModule::actTaskRewardFail %d", taskId);
+    if (CTaskView* view = taskView(*this))
+        view->actTaskRewardFail(taskId);
 }

@@ -50,6 +50,7 @@ public:
     void closeAllDialogView();
     CViewBase* getMailLayer() const { return get(Dialog::Mail); }
 
+    void createTaskLayer();
     /// The mini-game lobby, with its manager and module from opening to closing.
     void createMiniGameLayer();
     void closeMiniGameLayer();
