@@ -1,8 +1,10 @@
 #include "ModuleLayer/DialogModule/DialogModule.h"
 
 #include "LogicLayer/MiniGameManager/MiniGameManager.h"
+#include "LogicLayer/ScreenCalls.h"
 #include "ModuleLayer/MiniGameModule/MiniGameModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "UILayer/DailyLog/DailylogReward.h"
 #include "UILayer/MiniGame/MiniGameView.h"
 #include "UILayer/Task/TaskView.h"
 
@@ -83,6 +85,22 @@ void CDialogModule::closeMiniGameLayer()
     close(Dialog::MiniGame);
     CMiniGameManager::instance()->destroy();
     CMiniGameModule::instance()->destroy();
+}
+
+void CDialogModule::init()
+{
+    ScreenCalls::instance()->dailylogRewardFinish = [this](const CMD_GP_LogonOption& option) {
+        actDailylogRewardFinish(option);
+    };
+}
+
+void CDialogModule::actDailylogRewardFinish(const CMD_GP_LogonOption& option)
+{
+    if (isOpen(Dialog::DailylogReward))
+        return;
+    CDailylogReward* reward = CDailylogReward::create();
+    if (reward && open(Dialog::DailylogReward, reward))
+        reward->setDailylogInfo(option);
 }
 
 void CDialogModule::createTaskLayer()

@@ -5,6 +5,7 @@
 
 #include "Core/ModuleBase.h"
 #include "Core/Singleton.h"
+#include "Data/LogonRecords.h"
 #include "Data/RewardRecords.h"
 #include "UILayer/Common/ViewBase.h"
 
@@ -50,7 +51,11 @@ public:
     void closeAllDialogView();
     CViewBase* getMailLayer() const { return get(Dialog::Mail); }
 
+    /// Lets the login manager open the daily reward.
+    void init();
+
     void createTaskLayer();
+    void actDailylogRewardFinish(const CMD_GP_LogonOption& option);
     /// The mini-game lobby, with its manager and module from opening to closing.
     void createMiniGameLayer();
     void closeMiniGameLayer();

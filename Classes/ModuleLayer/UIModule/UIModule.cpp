@@ -102,6 +102,7 @@ void CUIModule::init()
     m_pDialogLayer = addModuleLayer(*root);
     m_pMessageLayer = addModuleLayer(*root);
     CDialogModule::instance()->setRoot(m_pDialogLayer);
+    CDialogModule::instance()->init();
     CGameModule::instance()->setRoot(m_pGameLayer);
 
     stage::Puppet::addFile(ViewRecipe::layoutPath("Loading"));
