@@ -4,8 +4,10 @@
 #include "Core/LanguageTemplate.h"
 #include "Core/MD5.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
+#include "ModuleLayer/FriendModule/FriendModule.h"
 #include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/LoginModule/LoginModule.h"
+#include "ModuleLayer/MessageModule/MessageModule.h"
 #include "ModuleLayer/PlazaModule/PlazaModule.h"
 #include "ModuleLayer/RegisterModule/RegisterModule.h"
 #include "ModuleLayer/RoomPlazaModule/RoomPlazaModule.h"
@@ -112,7 +114,10 @@ void CUIModule::init()
     CRoomPlazaModule::instance()->setRoot(m_pRoomPlazaLayer);
     CTopControlModule::instance()->setRoot(m_pTopControlLayer);
     CGameModule::instance()->setRoot(m_pGameLayer);
+    CFriendModule::instance()->setRoot(m_pFriendLayer);
     CDialogModule::instance()->setRoot(m_pDialogLayer);
+    CDialogModule::instance()->init();
+    CMessageModule::instance()->setRoot(m_pMessageLayer);
 
     stage::Puppet::addFile(ViewRecipe::layoutPath("Loading"));
     m_pWebView = nullptr;
