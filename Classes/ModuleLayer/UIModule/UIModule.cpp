@@ -18,6 +18,7 @@
 #include "Platform/MyServerList.h"
 #include "Platform/QHWebView.h"
 #include "Platform/ServerListRequest.h"
+#include "Platform/WebPageView.h"
 #include "UILayer/Common/MessageTop.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
@@ -144,8 +145,8 @@ void CUIModule::ShowLoading(std::optional<stage::Vec2> point, float timeout, boo
     auto* mask = stage::create<stage::WidgetLayer>();
     mask->setKeysEnabled(true);
     auto* shade = stage::create<stage::ColorLayer>(MaskShade);
-    stage::Menu* catcher = ViewRecipe::addTapCatcher(
-        *mask, MaskTouchPriority, MaskCatcherZ, [this] { onClickMaskLayer(); }, shade);
+    stage::Menu* catcher =
+        ViewRecipe::addTapCatcher(*mask, MaskTouchPriority, MaskCatcherZ, [this] { onClickMaskLayer(); }, shade);
     catcher->setTag(MaskCatcherTag);
     stage::WidgetLayer* spinners = ViewRecipe::addWidgetLayer(*mask, SpinnerLayerZ, MaskTouchPriority);
     spinners->setTag(SpinnerLayerTag);
@@ -208,12 +209,16 @@ void CUIModule::showWebView(stage::Vec2 point, stage::Size size, const std::stri
     m_pWebView = stage::makeRef<QHWebView>();
     m_pWebView->init();
     m_pWebView->showWebView(url, point.x, point.y, size.width, size.height);
+    if (stage::Node* root = getRoot())
+        root->addChild(stage::makeRef<WebPageView>(), WebPageZ, WebPageTag);
 }
 
 void CUIModule::removeWebView()
 {
     if (const stage::Ref<QHWebView> page = std::exchange(m_pWebView, nullptr))
         page->removeWebView();
+    if (stage::Node* root = getRoot())
+        root->removeChildByTag(WebPageTag);
 }
 
 void CUIModule::ShowShare()
