@@ -99,7 +99,7 @@ private:
 void askTheWeb(FuzzedDataProvider& input)
 {
     static AccountBook accounts{1};
-    static const WebService web(accounts, {"127.0.0.1", 1}, "127.0.0.1", 0);
+    static WebService web(accounts, {"127.0.0.1", 1}, "127.0.0.1", 0);
     std::multimap<std::string, std::string> parameters;
     static const std::string Names[] = {"name", "player_type", "player_id"};
     static const std::string Values[] = {"server_param", "activity", "get_message_amount", "1", ""};
