@@ -8,7 +8,6 @@
 
 void CFriendModule::init()
 {
-    setRoot(CUIModule::instance()->getFriendLayer());
     CFriendManager::instance()->setFriendEvent(this);
 }
 

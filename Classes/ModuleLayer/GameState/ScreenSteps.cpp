@@ -8,6 +8,7 @@
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/TaskManager/TaskManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/FriendModule/FriendModule.h"
 #include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
@@ -18,6 +19,7 @@
 #include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Common/UIDialog.h"
+#include "UILayer/Common/UIGoldRain.h"
 #include "UILayer/Plaza/PlazaView.h"
 
 namespace ScreenSteps
@@ -31,6 +33,10 @@ void join(CGameStateManager& machine)
     ScreenCalls* screens = ScreenCalls::instance();
     screens->showDialog = [](const std::string& text) { UIDialog::show("", text); };
     screens->hideLoading = [] { CUIModule::instance()->HideLoading(0); };
+    screens->dailyRewardTaken = [] {
+        CDialogModule::instance()->closeDailylogReward();
+        UIGoldRain::show();
+    };
 
     machine.GetLoginState()->steps = {
         .enter = {[] { CLoginModule::instance()->init(); }, [] { CLoginManager::instance()->init(); },

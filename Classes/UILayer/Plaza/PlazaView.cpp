@@ -4,6 +4,7 @@
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/PlazaModule/PlazaModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
@@ -75,9 +76,13 @@ void CPlazaView::initView()
         tournament->setEnabled(false);
 
     // The lobby's dialogs have views of their own; the buttons count the visits.
-    m_pMiniGame = PlazaWidgets::onRelease(*m_pRoot, "btnMiniGame", [] {});
+    m_pMiniGame =
+        PlazaWidgets::onRelease(*m_pRoot, "btnMiniGame", [] { CDialogModule::instance()->createMiniGameLayer(); });
     m_pMail = PlazaWidgets::onRelease(*m_pRoot, "btn_mail", [] { postEvent("MailView"); });
-    PlazaWidgets::onRelease(*m_pRoot, "btn_task", [] { postEvent("TaskView"); });
+    PlazaWidgets::onRelease(*m_pRoot, "btn_task", [] {
+        CDialogModule::instance()->createTaskLayer();
+        postEvent("TaskView");
+    });
     PlazaWidgets::onRelease(*m_pRoot, "btn_activity", [] { postEvent("AcitivityView"); });
     PlazaWidgets::onRelease(*m_pRoot, "btnRanking", [] { postEvent("RankingView"); });
     PlazaWidgets::onRelease(*m_pRoot, "btn_help", [] {}, false);
