@@ -10,6 +10,7 @@
 #include <stage/Clock.h>
 #include <stage/Java.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -26,43 +27,72 @@ constexpr stage::Vec2 FirstRoom{189, 400};
 /// Game time at the table, for a hand to be dealt and the controls to come up.
 constexpr double HandTime = 6;
 
+/// A showing widget, as the driver describes it.
 struct Shown
 {
     std::string name, text;
     stage::Rect box;
+    bool picture = false, clipped = false;
+
+    std::string said() const { return name + " \"" + text + "\""; }
 };
 
-/// The texts that can be seen, from the driver's description of the showing widgets: those drawn after the last
-/// picture that covers the whole screen, as the table's backdrop covers the room list below it. Those that are cut
-/// are named apart.
-struct ShownTexts
-{
-    std::vector<Shown> texts;
-    std::vector<std::string> clipped;
-};
-
-ShownTexts shownTexts(const std::string& described)
+std::vector<Shown> shownWidgets(const std::string& described)
 {
     Json::Value widgets;
     std::istringstream input(described);
     input >> widgets;
-    const stage::Size screen = stage::Director::instance().windowSize();
-    ShownTexts shown;
+    std::vector<Shown> shown;
     for (const Json::Value& widget : widgets)
     {
-        const Json::Value& where = widget["box"];
-        const stage::Rect box{{where[0].asFloat(), where[1].asFloat()}, {where[2].asFloat(), where[3].asFloat()}};
-        const std::string name = widget["name"].asString(), text = widget["text"].asString();
-        if (!widget["picture"].asString().empty() && box.contains({0, 0}) &&
-            box.contains({screen.width, screen.height}))
-            shown = {};
-        if (text.empty())
-            continue;
-        shown.texts.push_back({name, text, box});
-        if (widget["clipped"].asBool())
-            shown.clipped.push_back(name + " \"" + text + "\"");
+        const Json::Value& box = widget["box"];
+        shown.push_back({widget["name"].asString(),
+                         widget["text"].asString(),
+                         {{box[0].asFloat(), box[1].asFloat()}, {box[2].asFloat(), box[3].asFloat()}},
+                         !widget["picture"].asString().empty(),
+                         widget["clipped"].asBool()});
     }
     return shown;
+}
+
+stage::Rect intersection(const stage::Rect& a, const stage::Rect& b)
+{
+    const float left = std::max(a.minX(), b.minX()), bottom = std::max(a.minY(), b.minY());
+    return {{left, bottom}, {std::min(a.maxX(), b.maxX()) - left, std::min(a.maxY(), b.maxY()) - bottom}};
+}
+
+/// The place is hidden by a picture drawn after the widget at `after`, as the table's backdrop hides the room list
+/// and a dialog's panel the lobby.
+bool hidden(const std::vector<Shown>& shown, std::size_t after, const stage::Rect& place, std::size_t except)
+{
+    for (std::size_t k = after + 1; k < shown.size(); ++k)
+        if (k != except && shown[k].picture && shown[k].box.contains(place.origin) &&
+            shown[k].box.contains({place.maxX(), place.maxY()}))
+            return true;
+    return false;
+}
+
+/// The texts that can be seen and are cut, and the pairs of them that lie over each other where both can be seen.
+struct Faults
+{
+    std::vector<std::string> clipped, overlaps;
+};
+
+Faults faultsOf(const std::vector<Shown>& shown)
+{
+    Faults faults;
+    for (std::size_t a = 0; a < shown.size(); ++a)
+    {
+        if (shown[a].text.empty() || hidden(shown, a, shown[a].box, a))
+            continue;
+        if (shown[a].clipped)
+            faults.clipped.push_back(shown[a].said());
+        for (std::size_t b = a + 1; b < shown.size(); ++b)
+            if (!shown[b].text.empty() && shown[a].box.intersects(shown[b].box) &&
+                !hidden(shown, a, intersection(shown[a].box, shown[b].box), b))
+                faults.overlaps.push_back(shown[a].said() + " lies over " + shown[b].said());
+    }
+    return faults;
 }
 
 struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
@@ -119,13 +149,9 @@ struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
     {
         if (const char* folder = std::getenv("TAVO_SHOTS"))
             harness.shot(std::string(folder) + "/" + GetParam() + "_" + screen + ".png");
-        const ShownTexts shown = shownTexts(harness.widgets());
-        EXPECT_THAT(shown.clipped, testing::IsEmpty()) << screen;
-        for (std::size_t a = 0; a < shown.texts.size(); ++a)
-            for (std::size_t b = a + 1; b < shown.texts.size(); ++b)
-                EXPECT_FALSE(shown.texts[a].box.intersects(shown.texts[b].box))
-                    << screen << ": " << shown.texts[a].name << " \"" << shown.texts[a].text << "\" lies over "
-                    << shown.texts[b].name << " \"" << shown.texts[b].text << "\"";
+        const Faults faults = faultsOf(shownWidgets(harness.widgets()));
+        EXPECT_THAT(faults.clipped, testing::IsEmpty()) << screen;
+        EXPECT_THAT(faults.overlaps, testing::IsEmpty()) << screen;
     }
 
     practice::PracticeServers servers{
