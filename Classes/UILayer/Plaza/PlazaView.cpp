@@ -4,6 +4,7 @@
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/PlazaModule/PlazaModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
@@ -11,6 +12,7 @@
 #include "Platform/LogAnalysisProxy.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Plaza/PlazaWidgets.h"
+#include "UILayer/Ranking/RankingView.h"
 
 #include <stage/Log.h>
 #include <stage/NotificationCenter.h>
@@ -79,7 +81,10 @@ void CPlazaView::initView()
     m_pMail = PlazaWidgets::onRelease(*m_pRoot, "btn_mail", [] { postEvent("MailView"); });
     PlazaWidgets::onRelease(*m_pRoot, "btn_task", [] { postEvent("TaskView"); });
     PlazaWidgets::onRelease(*m_pRoot, "btn_activity", [] { postEvent("AcitivityView"); });
-    PlazaWidgets::onRelease(*m_pRoot, "btnRanking", [] { postEvent("RankingView"); });
+    PlazaWidgets::onRelease(*m_pRoot, "btnRanking", [] {
+        CDialogModule::instance()->open(CDialogModule::Dialog::Ranking, CRankingView::create());
+        postEvent("RankingView");
+    });
     PlazaWidgets::onRelease(*m_pRoot, "btn_help", [] {}, false);
     sendRequestMailTips(true);
 }

@@ -1,9 +1,12 @@
 #include "../GameScreen.h"
 
 #include "LogicLayer/FriendManager/FriendManager.h"
+#include "LogicLayer/SettingManager/SettingManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/FriendModule/FriendModule.h"
 #include "PracticeServers.h"
+#include "UILayer/Ranking/RankingView.h"
 
 #include <stage/Clock.h>
 #include <stage/Java.h>
@@ -128,6 +131,40 @@ TEST_F(FriendScreen, AnEmptyListSaysSo)
     shot("friends_following");
     EXPECT_EQ(showing<stage::Label>("tfNonePrompt")->text(), "You follow nobody yet.");
     EXPECT_EQ(showingCount("tfUserName"), 0u);
+}
+
+TEST_F(FriendScreen, TheRankingsPageThroughTenAtATimeAndSwitchToFriends)
+{
+    for (int i = 0; i < 15; ++i)
+        servers.accounts().addComputer("Ranked " + std::to_string(i), 200'000 + 10'000 * i);
+    logInAsGuest();
+    ASSERT_TRUE(harness.tap("btnRanking"));
+    ASSERT_TRUE(runUntil([&] { return harness.showing("tfUserName") && !ui().isLoadingShown(); }));
+    harness.run(0.5);
+    shot("rankings");
+    EXPECT_EQ(CSettingManager::instance()->getUserRank().size(), 11u) << "ten rows and the own place";
+    EXPECT_NE(showing<stage::Label>("tfRanking"), nullptr);
+    EXPECT_EQ(harness.showing("btnPageLast"), nullptr);
+    ASSERT_NE(harness.showing("btnPageNext"), nullptr);
+    EXPECT_EQ(showing<stage::Label>("tfMyName")->text(),
+              fieldText(CUserManager::instance()->getGlobalUserData().szName));
+
+    ASSERT_TRUE(harness.tap("btnPageNext"));
+    ASSERT_TRUE(runUntil([&] { return harness.showing("btnPageLast") != nullptr; }));
+    auto* view = dynamic_cast<CRankingView*>(CDialogModule::instance()->get(CDialogModule::Dialog::Ranking));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->currentPage(), 2);
+
+    ASSERT_TRUE(harness.tap("cBoxFriend"));
+    ASSERT_TRUE(runUntil([&] { return harness.showing("btnPageNext") == nullptr; }));
+    harness.run(0.5);
+    shot("rankings_friends");
+    EXPECT_EQ(view->currentKind(), 4);
+    EXPECT_EQ(CSettingManager::instance()->getUserRank().size(), practice::SocialBook::kWelcomeFriends + 2)
+        << "the player, his friends, and his own place";
+
+    harness.back();
+    ASSERT_TRUE(runUntil([&] { return !harness.showing("scollRanking"); }));
 }
 
 }
