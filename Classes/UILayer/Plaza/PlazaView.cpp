@@ -11,6 +11,7 @@
 #include "Platform/DeviceProxy.h"
 #include "Platform/LogAnalysisProxy.h"
 #include "UILayer/Common/UIDialog.h"
+#include "UILayer/Mail/MailView.h"
 #include "UILayer/Plaza/PlazaWidgets.h"
 #include "UILayer/Ranking/RankingView.h"
 
@@ -78,7 +79,10 @@ void CPlazaView::initView()
 
     // The lobby's dialogs have views of their own; the buttons count the visits.
     m_pMiniGame = PlazaWidgets::onRelease(*m_pRoot, "btnMiniGame", [] {});
-    m_pMail = PlazaWidgets::onRelease(*m_pRoot, "btn_mail", [] { postEvent("MailView"); });
+    m_pMail = PlazaWidgets::onRelease(*m_pRoot, "btn_mail", [] {
+        CDialogModule::instance()->open(CDialogModule::Dialog::Mail, CMailView::create());
+        postEvent("MailView");
+    });
     PlazaWidgets::onRelease(*m_pRoot, "btn_task", [] { postEvent("TaskView"); });
     PlazaWidgets::onRelease(*m_pRoot, "btn_activity", [] { postEvent("AcitivityView"); });
     PlazaWidgets::onRelease(*m_pRoot, "btnRanking", [] {
