@@ -5,6 +5,11 @@
 #include "Core/MD5.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/GameModule/GameModule.h"
+#include "ModuleLayer/LoginModule/LoginModule.h"
+#include "ModuleLayer/PlazaModule/PlazaModule.h"
+#include "ModuleLayer/RegisterModule/RegisterModule.h"
+#include "ModuleLayer/RoomPlazaModule/RoomPlazaModule.h"
+#include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "Platform/DataPool.h"
 #include "Platform/DeviceProxy.h"
 #include "Platform/FacebookProxy.h"
@@ -101,9 +106,14 @@ void CUIModule::init()
     m_pFriendLayer = addModuleLayer(*root);
     m_pDialogLayer = addModuleLayer(*root);
     m_pMessageLayer = addModuleLayer(*root);
+    CLoginModule::instance()->setRoot(m_pLoginLayer);
+    CRegisterModule::instance()->setRoot(m_pRegisterLayer);
+    CPlazaModule::instance()->setRoot(m_pPlazaLayer);
+    CRoomPlazaModule::instance()->setRoot(m_pRoomPlazaLayer);
+    CTopControlModule::instance()->setRoot(m_pTopControlLayer);
+    CGameModule::instance()->setRoot(m_pGameLayer);
     CDialogModule::instance()->setRoot(m_pDialogLayer);
     CDialogModule::instance()->init();
-    CGameModule::instance()->setRoot(m_pGameLayer);
 
     stage::Puppet::addFile(ViewRecipe::layoutPath("Loading"));
     m_pWebView = nullptr;

@@ -2,6 +2,7 @@
 // buttons, each with a listener of its own. The caller may hand it a block of bytes that OK passes back.
 #pragma once
 
+#include "Data/RoomRecords.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewBase.h"
 
@@ -17,18 +18,6 @@ namespace stage
 class Button;
 class Label;
 }
-
-#pragma pack(push, 1)
-
-/// A room server's error: its code, then the text, whose fields are separated by "|".
-struct CMD_GR_MessageError
-{
-    std::int32_t lErrorCode;
-    char szErrorDescribe[256];
-};
-static_assert(sizeof(CMD_GR_MessageError) == 260);
-
-#pragma pack(pop)
 
 class CMessageBoxView : public CViewBase
 {

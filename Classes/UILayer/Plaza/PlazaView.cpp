@@ -136,9 +136,11 @@ std::int32_t CPlazaView::choosePlayNowRoom(std::int64_t chips, const std::map<st
 
 bool CPlazaView::findFreeTable()
 {
+    // A closed room would only refuse the logon: play now goes to an open one.
     std::map<std::int32_t, std::int64_t> minimums;
     for (const auto& [id, room] : CRoomPlazaManager::instance()->getRooms())
-        minimums[id] = room->getGameServer().lMinEnterScore;
+        if (room->getGameServer().wOpenFlag != 0)
+            minimums[id] = room->getGameServer().lMinEnterScore;
     // All the chips: a player with more than two thousand million must not look poor.
     const std::int32_t room = choosePlayNowRoom(CUserManager::instance()->getGlobalUserData().lScore, minimums);
     if (room == 0)
@@ -175,6 +177,13 @@ void CPlazaView::onHall(GameViewEnterType type)
     if (!allIn)
         CRoomPlazaManager::instance()->set_m_bEliminateFlag(false);
     postEvent(allIn ? "AllInPlaza" : "NormalPlaza");
+}
+
+void CPlazaView::onBtnToTournamentClickHanlder()
+{
+    CRoomPlazaManager::instance()->set_m_bEliminateFlag(true);
+    CSoundManager::instance()->playEffectWithKey("audio_button", false);
+    states()->changeState(states()->GetGameState());
 }
 
 void CPlazaView::onGameViewHasEnter()

@@ -3,9 +3,14 @@
 #include "Core/LanguageTemplate.h"
 #include "Core/SoundManager.h"
 #include "Core/UIUnity.h"
+#include "LogicLayer/ScreenCalls.h"
+#include "ModuleLayer/GameModule/GameModule.h"
+#include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
 #include "UILayer/Table/AddBetMsgBoxView.h"
+#include "UILayer/Table/AddChipView.h"
+#include "UILayer/Table/Changeview.h"
 #include "UILayer/Table/SavedCarry.h"
 
 #include <stage/Action.h>
@@ -22,12 +27,11 @@ namespace
 constexpr float TurnHandOff = 0.5f, BetsToPot = 0.5f, PotLabelAfter = 0.42f, EndShownAfter = 1.5f;
 constexpr float ControlMove = 0.3f, CenterFlight = 0.3f, CenterScale = 0.45f, CenterFlip = 0.3f;
 constexpr float RotationStep = 0.2f, BannerIn = 0.5f, BannerHeld = 2.0f, BannerY = 417;
-constexpr float CenterBackScale = 0.38f, BuyInBoxScale = 0.95f;
+constexpr float CenterBackScale = 0.38f, BuyInBoxScale = 0.95f, PanelSlide = 0.3f;
 constexpr stage::Vec2 DeckPoint{378, 585}, ScreenCentre{568, 320}, SeatCentre{165, 82.5f};
 constexpr stage::Color3 White{255, 255, 255}, Dimmed{100, 100, 100};
 constexpr int CenterFlightTag = 200;
 constexpr std::int64_t CallDigitsBelow = 10'000;
-constexpr std::string_view GameViewHasEnter = "GameViewHasEnter";
 
 std::string themed(std::string_view path)
 {
@@ -110,6 +114,8 @@ void CGameView::initView()
         m_pChange->setClickListener([this](stage::Widget&) { onClickSwitchTableHanlder(); });
 
     m_pMsg = controls->find<stage::Button>("btn_msg");
+    if (auto* menu = controls->find<stage::Button>("btn_gameMenu"))
+        menu->setClickListener([this](stage::Widget&) { touchToBack(); });
     if (auto* myChip = controls->find<stage::Button>("btn_myChip"))
         myChip->setClickListener([this](stage::Widget&) { onClickAutoAdd(); });
     m_pFold = controls->find<stage::Button>("btn_fold");
@@ -316,6 +322,7 @@ void CGameView::actEnterGame(std::uint32_t user, std::uint16_t, ChairId chair, b
     if (self)
     {
         stage::NotificationCenter::instance().post(GameViewHasEnter);
+        CUIModule::instance()->HideLoading(0);
         m_iMyChair = chair;
         moveChairFromIndex(chair);
         setBtnVisible(ControlMode::Idle);
@@ -712,6 +719,15 @@ void CGameView::onClickuserChairHanlder(CChairItem& seat)
     CSoundManager::instance()->playEffectWithKey("audio_sit", false);
 }
 
+void CGameView::touchToBack()
+{
+    if (CChangeview* menu = CChangeview::create())
+    {
+        menu->setMyChairID(m_iMyChair);
+        m_pDisplay->addChild(menu, PanelZ);
+    }
+}
+
 void CGameView::onClickAutoAdd()
 {
     if (CAddBetMsgBoxView* box = CAddBetMsgBoxView::create())
@@ -1017,8 +1033,35 @@ void CGameView::onClickAddScoreHanlder()
     if (m_pRaise->tag() == AllInTag)
         game()->onRequestAddScore(game()->getTurnMaxScore());
     else if (m_pRaise->tag() == RaiseTag)
-        // Until the raise panel is on the table, a raise puts in the minimum raise above the call.
-        game()->onRequestAddScore(game()->getTurnLessScore() + game()->getAddLessScore());
+        openRaisePanel();
+}
+
+void CGameView::openRaisePanel()
+{
+    const ChairId current = game()->getCurrentChairId();
+    if (const CChairItem* seat = getChairItem(current); seat && seat->getCurrentScore() != game()->getTurnMaxScore())
+        stage::log("chairid:%d User max score %ld is not my score %ld", current, game()->getTurnMaxScore(),
+                   seat->getCurrentScore());
+    CAddChipView* panel = CAddChipView::create();
+    if (!panel)
+        return;
+    m_pDisplay->removeChildByTag(RaisePanelTag);
+    m_pDisplay->addChild(panel, RaisePanelTag, RaisePanelTag);
+    panel->showView(PanelSlide);
+    panel->setSliderValue(game()->getTurnMaxScore(), game()->getAddLessScore(), game()->get_lCellScore());
+    panel->SetAddScoreCallBack(&CGameView::funAddScoreCallBack);
+    setBtnVisible(ControlMode::RaisePanel);
+}
+
+void CGameView::funAddScoreCallBack(std::int32_t amount)
+{
+    CGameView* view = CGameModule::instance()->get_m_gameView();
+    if (!view)
+        return;
+    if (amount < 1)
+        return view->setBtnVisible(ControlMode::OwnTurn);
+    view->setBtnVisible(ControlMode::OthersTurn);
+    game()->onRequestAddScore(amount);
 }
 
 void CGameView::showCtrButton(stage::Widget* widget)

@@ -102,8 +102,13 @@ private:
     void onClickuserChairHanlder(CChairItem& seat);
     void onClickSwitchTableHanlder();
     void onClickAutoAdd();
+    /// Opens the table menu.
+    void touchToBack();
     void onClickFixedRaiseHanlder(stage::Button& button);
     void onClickAddScoreHanlder();
+    void openRaisePanel();
+    /// The raise panel's choice: below 1 it was dismissed.
+    static void funAddScoreCallBack(std::int32_t amount);
     void onAutoBox(stage::CheckBox& box, bool selected);
     void showCtrButton(stage::Widget* widget);
     void hideCtrButton(stage::Widget* widget);

@@ -2,6 +2,7 @@
 #include "../../LogicLayer/GameManager/GameTable.h"
 #include "Harness.h"
 #include "ModuleLayer/GameModule/GameModule.h"
+#include "UILayer/Table/AddChipView.h"
 #include "UILayer/Table/GameView.h"
 
 #include <stage/Director.h>
@@ -155,6 +156,40 @@ TEST_F(ControlStrip, FixedRaisesAreSizedOnThePot)
     feed(MDM_GF_GAME, SUB_S_ADD_SCORE, turn(3, 850, 0, 750, 2000));
     EXPECT_EQ(game->getCenterScore(), 1000);
     EXPECT_EQ(view()->fixedRaises(), (std::array<std::int32_t, 3>{1000, 666, 333}));
+}
+
+TEST_F(ControlStrip, TheRaisePanelPicksAnAmountOrGoesAwayAndGivesTheButtonsBack)
+{
+    feed(MDM_GF_GAME, SUB_S_GAME_START, handStart());
+    harness.run(0.5);
+    ASSERT_TRUE(harness.tap("btn_raise"));
+    auto* panel = dynamic_cast<CAddChipView*>(view()->getDisplayerLayer()->childByTag(CGameView::RaisePanelTag));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(view()->getControlMode(), ControlMode::RaisePanel);
+    harness.run(0.5);
+
+    panel->setSliderValue(5000, 400, 100);
+    EXPECT_EQ(panel->getAmount(), 400);
+    const std::vector<bool> usable{true, true, true, false, false}; // 1K, 2K and 5K lie within 400 to 5,000
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(view()->getDisplayerLayer()->find(stage::format("btn_raise_%d", i))->enabled(), usable[i - 1]) << i;
+    panel->sliderEvent(50);
+    EXPECT_EQ(panel->getAmount(), 2700);
+    EXPECT_TRUE(harness.shot("raise-panel.png"));
+    panel->sliderEvent(100);
+    EXPECT_EQ(panel->getAmount(), 5000);
+
+    harness.tap({300, 400}); // beside the panel
+    harness.run(0.5);
+    EXPECT_FALSE(view()->getDisplayerLayer()->childByTag(CGameView::RaisePanelTag));
+    EXPECT_EQ(view()->getControlMode(), ControlMode::OwnTurn);
+    EXPECT_THAT(sentCommands(), testing::IsEmpty());
+
+    ASSERT_TRUE(harness.tap("btn_raise"));
+    harness.run(0.5);
+    ASSERT_TRUE(harness.tap("btn_raise_1")); // ten cells of 50
+    EXPECT_THAT(sent(), testing::ElementsAre(testing::Pair("160/1", loopback::Bytes{0xF4, 0x01, 0, 0})));
+    EXPECT_EQ(view()->getControlMode(), ControlMode::OthersTurn);
 }
 
 }
