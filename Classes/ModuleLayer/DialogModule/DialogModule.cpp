@@ -6,6 +6,7 @@
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/DailyLog/DailylogReward.h"
 #include "UILayer/MiniGame/MiniGameView.h"
+#include "UILayer/Store/StoreView.h"
 #include "UILayer/Task/TaskView.h"
 
 #include <stage/Layer.h>
@@ -89,6 +90,7 @@ void CDialogModule::closeMiniGameLayer()
 
 void CDialogModule::init()
 {
+    CUIModule::instance()->setStoreMaker([]() -> stage::Node* { return CStoreView::create(); });
     ScreenCalls::instance()->dailylogRewardFinish = [this](const CMD_GP_LogonOption& option) {
         actDailylogRewardFinish(option);
     };
