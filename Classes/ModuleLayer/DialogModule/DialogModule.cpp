@@ -4,6 +4,7 @@
 #include "LogicLayer/ScreenCalls.h"
 #include "ModuleLayer/MiniGameModule/MiniGameModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "UILayer/Activity/ActivityView.h"
 #include "UILayer/DailyLog/DailylogReward.h"
 #include "UILayer/MiniGame/MiniGameView.h"
 #include "UILayer/Store/StoreView.h"
@@ -103,6 +104,24 @@ void CDialogModule::actDailylogRewardFinish(const CMD_GP_LogonOption& option)
     CDailylogReward* reward = CDailylogReward::create();
     if (reward && open(Dialog::DailylogReward, reward))
         reward->setDailylogInfo(option);
+}
+
+void CDialogModule::createActivityLayer()
+{
+    if (!isOpen(Dialog::Activity))
+        open(Dialog::Activity, CActivityView::create());
+}
+
+void CDialogModule::onRequestActivityList()
+{
+    if (auto* view = dynamic_cast<CActivityView*>(get(Dialog::Activity)))
+        view->onRequestActivityList();
+}
+
+void CDialogModule::loadActivityListFinish(ActivityList* list)
+{
+    if (auto* view = dynamic_cast<CActivityView*>(get(Dialog::Activity)))
+        view->loadActivityListFinish(list);
 }
 
 void CDialogModule::createTaskLayer()

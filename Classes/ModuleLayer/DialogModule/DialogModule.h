@@ -13,6 +13,8 @@
 
 #include <cstddef>
 
+class ActivityList;
+
 class CDialogModule : public Singleton<CDialogModule>, public CModuleBase
 {
 public:
@@ -55,6 +57,9 @@ public:
     void init();
 
     void createTaskLayer();
+    void createActivityLayer();
+    void onRequestActivityList();
+    void loadActivityListFinish(ActivityList* list);
     void actDailylogRewardFinish(const CMD_GP_LogonOption& option);
     /// The mini-game lobby, with its manager and module from opening to closing.
     void createMiniGameLayer();
