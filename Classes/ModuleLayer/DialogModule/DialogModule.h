@@ -57,6 +57,12 @@ public:
     void init();
 
     void createTaskLayer();
+    /// The guide narrows the lobby's scroll area while it is open.
+    void createNewerGuide();
+    void closeNewerGuide();
+    void createGuideSelect();
+    /// The tutorial page, for a novice.
+    void createNewerGuideNet();
     void createActivityLayer();
     void onRequestActivityList();
     void loadActivityListFinish(ActivityList* list);
