@@ -7,6 +7,8 @@
 #include <json/json.h>
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace practice
@@ -43,7 +45,19 @@ WebService::WebService(AccountBook& accounts, Addresses addresses, const std::st
         else
             response.status = 404;
     });
-    m_server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    m_server.Get("/goods/([a-z0-9_]+\\.png)", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::filesystem::path file =
+            std::filesystem::path(m_addresses.assets) / "ui" / "store" / "goods" / std::string(request.matches[1]);
+        std::ifstream in(file, std::ios::binary);
+        if (m_addresses.assets.empty() || !in)
+        {
+            response.status = 404;
+            return;
+        }
+        response.set_content(std::string(std::istreambuf_iterator<char>(in), {}), "image/png");
+    });
+    // The requests come to the base address itself; any other path is not found.
+    m_server.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
         const std::multimap<std::string, std::string> parameters(request.params.begin(), request.params.end());
         if (parameter(parameters, "a") == "message")
         {

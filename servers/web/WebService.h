@@ -26,6 +26,8 @@ public:
         std::uint16_t loginPort = 0;
         /// Hears, on the web's threads, of a player whose balances a purchase changed.
         std::function<void(std::uint32_t user)> balanceChanged;
+        /// The built assets, whose store pictures the goods show; none are served without it.
+        std::string assets;
     };
 
     /// Errors of the envelope.

@@ -88,7 +88,11 @@ void CPlazaView::initView()
         CDialogModule::instance()->createTaskLayer();
         postEvent("TaskView");
     });
-    PlazaWidgets::onRelease(*m_pRoot, "btn_activity", [] { postEvent("AcitivityView"); });
+    PlazaWidgets::onRelease(*m_pRoot, "btn_activity", [] {
+        CDialogModule::instance()->createActivityLayer();
+        CDialogModule::instance()->onRequestActivityList();
+        postEvent("AcitivityView");
+    });
     PlazaWidgets::onRelease(*m_pRoot, "btnRanking", [] {
         CDialogModule::instance()->open(CDialogModule::Dialog::Ranking, CRankingView::create());
         postEvent("RankingView");
@@ -250,10 +254,14 @@ void CPlazaView::sendRequestMailTips(bool showLoading)
     request->getMailTips();
 }
 
-void CPlazaView::didGetActivityList(int popup, ActivityList*)
+void CPlazaView::didGetActivityList(int popup, ActivityList* list)
 {
-    // The activity dialog shows the list when it pops up; until it exists the answer has nowhere to go.
     stage::log("CPlazaView::didGetActivityList %d", popup);
+    // The services may ask for the activities to open by themselves at lobby entry.
+    if (popup != 1)
+        return;
+    CDialogModule::instance()->createActivityLayer();
+    CDialogModule::instance()->loadActivityListFinish(list);
 }
 
 void CPlazaView::didGetMailTips(PlazaAmount* amount)
