@@ -164,4 +164,12 @@ struct SitDownRequest
 };
 static_assert(sizeof(SitDownRequest) == 38);
 
+/// A room server's error: its code, then the text, whose fields are separated by "|".
+struct CMD_GR_MessageError
+{
+    std::int32_t lErrorCode;
+    char szErrorDescribe[256];
+};
+static_assert(sizeof(CMD_GR_MessageError) == 260);
+
 #pragma pack(pop)

@@ -2,6 +2,7 @@
 
 #include "stage/Director.h"
 #include "stage/Keyboard.h"
+#include "stage/Log.h"
 #include "stage/NotificationCenter.h"
 #include "stage/TextureCache.h"
 #include "stage/TouchDispatcher.h"
@@ -107,6 +108,10 @@ std::unique_ptr<Screen> Screen::open(const ScreenOptions& options, std::string& 
     }
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(w.renderer, &pw, &ph);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w.renderer, &info);
+    log("Screen::open %s, drawn by %s at %d x %d pixels", SDL_GetCurrentVideoDriver(), info.name ? info.name : "?", pw,
+        ph);
     screen->m_renderer = std::make_unique<Renderer>(w.renderer, pw, ph);
     Director::instance().setRenderer(screen->m_renderer.get());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

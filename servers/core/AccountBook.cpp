@@ -18,6 +18,7 @@ std::string AccountBook::roleNameFor(int playerType, const std::string& playerId
     account.name = fmt::format("Player {}", m_nextUserId);
     account.gender = static_cast<std::uint8_t>(m_random() % 2);
     account.chips = account.highestChips = kStartingChips;
+    account.tavo = kStartingTavo;
     const Account& added = add(std::move(account));
     m_byPlayer[key] = added.userId;
     return added.roleName;
@@ -87,6 +88,15 @@ bool AccountBook::update(std::uint32_t userId, const std::function<void(Account&
         return false;
     change(found->second);
     return true;
+}
+
+std::vector<Account> AccountBook::all() const
+{
+    const std::lock_guard lock(m_lock);
+    std::vector<Account> accounts;
+    for (const auto& [userId, account] : m_accounts)
+        accounts.push_back(account);
+    return accounts;
 }
 
 }

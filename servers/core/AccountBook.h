@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace practice
 {
@@ -23,6 +24,8 @@ struct Account
     std::uint8_t gender = 1;
     std::uint16_t faceId = 1;
     std::int64_t chips = 0;
+    /// The premium currency, fraction and all.
+    double tavo = 0;
     /// Issued at each logon, asked for by the rooms.
     std::string roomPassword;
     std::uint32_t guideSteps = 0;
@@ -40,6 +43,8 @@ class AccountBook
 public:
     /// Chips that a new player starts with.
     static constexpr std::int64_t kStartingChips = 100'000;
+    /// Premium currency that a new player starts with, so that the store can be tried.
+    static constexpr double kStartingTavo = 50;
 
     explicit AccountBook(std::uint32_t seed);
 
@@ -54,6 +59,9 @@ public:
     std::string issueRoomPassword(std::uint32_t userId);
     /// Whether the user id and room password belong together.
     bool checkRoomPassword(std::uint32_t userId, const std::string& password) const;
+
+    /// Every account, people and computers, in user-id order.
+    std::vector<Account> all() const;
 
     /// Changes an account under the book's lock; false when there is none.
     bool update(std::uint32_t userId, const std::function<void(Account&)>& change);

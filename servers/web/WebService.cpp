@@ -1,5 +1,6 @@
 #include "web/WebService.h"
 
+#include <fmt/format.h>
 #include <json/json.h>
 
 #include <charconv>
@@ -33,6 +34,12 @@ std::string envelope(int error, const std::string& message, Json::Value data = J
 WebService::WebService(AccountBook& accounts, Addresses addresses, const std::string& host, std::uint16_t port)
     : m_accounts(accounts), m_addresses(std::move(addresses))
 {
+    m_server.Get("/activity/([a-z]+\\.html)", [](const httplib::Request& request, httplib::Response& response) {
+        if (const auto page = StoreCounter::page(request.matches[1]))
+            response.set_content(*page, "text/html; charset=utf-8");
+        else
+            response.status = 404;
+    });
     m_server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         const std::multimap<std::string, std::string> parameters(request.params.begin(), request.params.end());
         response.set_content(answer(parameters), "application/json; charset=utf-8");
@@ -41,6 +48,7 @@ WebService::WebService(AccountBook& accounts, Addresses addresses, const std::st
     if (bound < 0)
         throw std::runtime_error("the web services cannot listen on " + host + ":" + std::to_string(port));
     m_port = static_cast<std::uint16_t>(bound);
+    m_store.emplace(m_accounts, fmt::format("http://{}:{}/", host, m_port), m_addresses.balanceChanged);
     m_thread = std::jthread([this] { m_server.listen_after_bind(); });
     // A stop that came before the loop started would be lost.
     while (!m_server.is_running())
@@ -55,6 +63,8 @@ WebService::~WebService()
 std::string WebService::answer(const std::multimap<std::string, std::string>& parameters) const
 {
     const std::string name = parameter(parameters, "name").value_or("");
+    if (auto store = m_store->answer(name, parameters))
+        return envelope(store->error, store->message, std::move(store->data));
     if (name == "server_param")
     {
         const auto playerType = parameter(parameters, "player_type");
@@ -74,13 +84,6 @@ std::string WebService::answer(const std::multimap<std::string, std::string>& pa
         data["rolename"] = roleName;
         data["game_server_id"] = "1";
         data["mcode"] = "";
-        return envelope(0, "", data);
-    }
-    if (name == "activity")
-    {
-        Json::Value data;
-        data["popup"] = 0;
-        data["activity"] = Json::arrayValue;
         return envelope(0, "", data);
     }
     if (name == "get_message_amount")

@@ -1,13 +1,16 @@
 // The web services that the client asks before and around the game servers: the server parameters that name the
-// login server and issue the player's role name, and the lobby's activities and mail counts. HTTP GET, answered in
-// JSON with "errorNo", "errorMsg" and "data".
+// login server and issue the player's role name, the store and the lobby's activities, and the mail counts. HTTP GET,
+// answered in JSON with "errorNo", "errorMsg" and "data"; the activities' pages are HTML.
 #pragma once
 
 #include "core/AccountBook.h"
+#include "web/StoreCounter.h"
 
 #include <httplib.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -21,6 +24,8 @@ public:
     {
         std::string host;
         std::uint16_t loginPort = 0;
+        /// Hears, on the web's threads, of a player whose balances a purchase changed.
+        std::function<void(std::uint32_t user)> balanceChanged;
     };
 
     /// Errors of the envelope.
@@ -41,6 +46,8 @@ private:
     Addresses m_addresses;
     httplib::Server m_server;
     std::uint16_t m_port = 0;
+    /// Its orders change under its own lock, whatever thread asks.
+    mutable std::optional<StoreCounter> m_store;
     std::jthread m_thread;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ComLayer/SocketManager.h"
 #include "Core/LanguageTemplate.h"
+#include "Data/PacketHelper.h"
 #include "LogicLayer/GameManager/GameManager.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/ScreenCalls.h"
@@ -41,6 +42,45 @@ constexpr std::array<CMD_Command, 21> Commands{{
 }};
 
 constexpr std::uint16_t MDM_GR_MATCH = 11;
+constexpr std::uint16_t DTP_USER_FACE_CODE = 12;
+
+#pragma pack(push, 1)
+
+/// The fixed part of a user-come message; the name and the face code follow as descriptor blocks.
+struct tagUserInfoHead
+{
+    std::uint16_t wFaceID;
+    std::uint32_t dwUserID;
+    std::uint32_t dwGameID;
+    std::uint8_t cbUnread1[16];
+    char szName[32];
+    std::uint8_t cbGender;
+    std::uint8_t cbMember;
+    std::uint8_t cbMaster;
+    std::uint16_t wTableID;
+    std::uint16_t wChairID;
+    std::uint8_t cbUserStatus;
+    std::int64_t lScore;
+    std::uint8_t cbUnread2[16];
+    std::int64_t lRestScore;
+    std::uint32_t dwWinCount;
+    std::uint32_t dwLostCount;
+    std::uint32_t dwDrawCount;
+    std::uint32_t dwFleeCount;
+    std::uint32_t dwExperience;
+    std::uint8_t cbUnread3[64];
+};
+static_assert(sizeof(tagUserInfoHead) == 182);
+
+#pragma pack(pop)
+
+/// A descriptor block's text, when it fits the field with its zero.
+template <std::size_t Width>
+void takeText(char (&field)[Width], Payload data)
+{
+    if (!data.empty() && data.size() <= Width)
+        setFieldText(field, data.text());
+}
 
 /// 8/1 and 8/2 carry the password with its zero and nothing after it.
 bool sendSeatRequest(std::uint16_t sub, std::uint16_t table, std::uint16_t chair, const std::string& password)
@@ -166,6 +206,36 @@ void CRoom::onEnterGame(Payload payload)
     user->wTableID = INVALID_TABLE;
     stage::log("User_ENTER:id=%ld, %ld", user->dwUserID, user->wTableID);
     CUserManager::instance()->OnAddUserItem(*user);
+}
+
+void CRoom::OnSUB_GR_USER_COME(Payload payload)
+{
+    const auto head = payload.leading<tagUserInfoHead>();
+    if (!head)
+        return stage::log("Room::OnSUB_GR_USER_COME %d bytes dropped", payload.size());
+    CMD_GR_UserData user{};
+    user.wFaceID = head->wFaceID;
+    user.dwUserID = head->dwUserID;
+    user.dwGameID = head->dwGameID;
+    user.cbGender = head->cbGender;
+    user.lScore = head->lScore;
+    user.lRestScore = head->lRestScore;
+    user.dwWinCount = head->dwWinCount;
+    user.dwLostCount = head->dwLostCount;
+    user.dwDrawCount = head->dwDrawCount;
+    user.dwFleeCount = head->dwFleeCount;
+    user.dwExperience = head->dwExperience;
+    user.wTableID = INVALID_TABLE;
+    user.wChairID = head->wChairID;
+    user.cbUserStatus = head->cbUserStatus;
+    CRecvPacketHelper blocks(payload.after(sizeof(tagUserInfoHead)));
+    tagDataDescribe describe{};
+    for (Payload data = blocks.GetData(describe); describe.wDataDescribe != 0; data = blocks.GetData(describe))
+        if (describe.wDataDescribe == DTP_USER_NAME)
+            takeText(user.szUserName, data);
+        else if (describe.wDataDescribe == DTP_USER_FACE_CODE)
+            takeText(user.szFaceCode, data);
+    CUserManager::instance()->OnAddUserItem(user);
 }
 
 void CRoom::onUserStatus(Payload payload)

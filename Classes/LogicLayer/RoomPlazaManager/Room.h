@@ -34,6 +34,11 @@ public:
 
     bool onUpdate(CMD_Command command, Payload payload) override;
 
+    // The older way into the room's user list, which no room server takes any more: nothing dispatches these.
+    void OnSUB_GR_USER_COME(Payload payload);
+    void OnSUB_GR_ENTER_GAME_FINISH(Payload) {}
+    void OnSUB_GR_USER_ENTER_GAME(Payload) {}
+
 private:
     void onRoomInfo(std::uint16_t sub, Payload payload);
     void onLogon(std::uint16_t sub, Payload payload);

@@ -5,6 +5,8 @@
 
 #include "Core/ModuleBase.h"
 #include "Core/Singleton.h"
+#include "Data/LogonRecords.h"
+#include "Data/RewardRecords.h"
 #include "UILayer/Common/ViewBase.h"
 
 #include <stage/Object.h>
@@ -48,6 +50,20 @@ public:
     /// Closes what the table screen must not show: the activity, mini-game, ranking, task and mail dialogs.
     void closeAllDialogView();
     CViewBase* getMailLayer() const { return get(Dialog::Mail); }
+
+    /// Lets the login manager open the daily reward.
+    void init();
+
+    void createTaskLayer();
+    void actDailylogRewardFinish(const CMD_GP_LogonOption& option);
+    /// The mini-game lobby, with its manager and module from opening to closing.
+    void createMiniGameLayer();
+    void closeMiniGameLayer();
+
+    // The task manager's answers, for the open task view.
+    void actTaskScheduleFinish();
+    void actTaskRewardSuccess(const tagTaskReward& reward);
+    void actTaskRewardFail(std::int32_t taskId);
 
 private:
     stage::Weak<CViewBase>& slot(Dialog dialog);

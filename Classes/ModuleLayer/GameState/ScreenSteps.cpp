@@ -3,18 +3,23 @@
 #include "LogicLayer/FriendManager/FriendManager.h"
 #include "LogicLayer/GameManager/GameManager.h"
 #include "LogicLayer/LoginManager/LoginManager.h"
+#include "LogicLayer/MessageManager/MessageManager.h"
 #include "LogicLayer/PlazaManager/PlazaManager.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/TaskManager/TaskManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
+#include "ModuleLayer/FriendModule/FriendModule.h"
 #include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/LoginModule/LoginModule.h"
+#include "ModuleLayer/MessageModule/MessageModule.h"
 #include "ModuleLayer/PlazaModule/PlazaModule.h"
 #include "ModuleLayer/RoomPlazaModule/RoomPlazaModule.h"
 #include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Common/UIDialog.h"
+#include "UILayer/Common/UIGoldRain.h"
 #include "UILayer/Plaza/PlazaView.h"
 
 namespace ScreenSteps
@@ -28,6 +33,10 @@ void join(CGameStateManager& machine)
     ScreenCalls* screens = ScreenCalls::instance();
     screens->showDialog = [](const std::string& text) { UIDialog::show("", text); };
     screens->hideLoading = [] { CUIModule::instance()->HideLoading(0); };
+    screens->dailyRewardTaken = [] {
+        CDialogModule::instance()->closeDailylogReward();
+        UIGoldRain::show();
+    };
 
     machine.GetLoginState()->steps = {
         .enter = {[] { CLoginModule::instance()->init(); }, [] { CLoginManager::instance()->init(); },
@@ -39,7 +48,8 @@ void join(CGameStateManager& machine)
     lobby->steps = {
         .enter = {[] { CTopControlModule::instance()->init(); }, [] { CPlazaModule::instance()->init(); },
                   [] { CTaskManager::instance()->init(); }, [] { CFriendManager::instance()->init(); },
-                  [] { CPlazaManager::instance()->onEnterPlaza(); }},
+                  [] { CFriendModule::instance()->init(); }, [] { CMessageManager::instance()->init(); },
+                  [] { CMessageModule::instance()->init(); }, [] { CPlazaManager::instance()->onEnterPlaza(); }},
         .exit = {[lobby] {
                      if (const CPlazaView* view = CPlazaModule::instance()->get_m_pPlazaView())
                          lobby->setGameViewEnterType(view->getGameViewEnterType());
@@ -53,7 +63,8 @@ void join(CGameStateManager& machine)
     machine.GetGameState()->steps = {
         .enter = {[] { CGameModule::instance()->init(); }, [] { CRoomPlazaModule::instance()->init(); },
                   [] { CRoomPlazaManager::instance()->onEnterState(); }, [] { CGameManager::instance()->init(); },
-                  [] { CFriendManager::instance()->init(); }},
+                  [] { CFriendManager::instance()->init(); }, [] { CMessageManager::instance()->init(); },
+                  [] { CMessageModule::instance()->init(); }},
         .exit = {[] { CRoomPlazaModule::instance()->destroy(); }, [] { CRoomPlazaManager::instance()->destroy(); },
                  [] { CGameManager::instance()->destroy(); }, [] { CFriendManager::instance()->destroy(); }},
     };

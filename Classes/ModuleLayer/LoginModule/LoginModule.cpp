@@ -8,8 +8,6 @@
 
 void CLoginModule::init()
 {
-    if (!getRoot())
-        setRoot(CUIModule::instance()->getLoginLayer());
     CLoginManager::instance()->addEventListener(this);
     if (!m_pLoginView && getRoot())
     {

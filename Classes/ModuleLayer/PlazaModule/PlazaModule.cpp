@@ -9,8 +9,6 @@
 
 void CPlazaModule::init()
 {
-    if (!getRoot())
-        setRoot(CUIModule::instance()->getPlazaLayer());
     CPlazaManager::instance()->addEventListener(this);
     CLoginManager::instance()->addEventListener(this);
     if (!m_pPlazaView && getRoot())

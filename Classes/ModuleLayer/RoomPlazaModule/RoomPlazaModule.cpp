@@ -18,8 +18,6 @@ constexpr std::uint8_t ReturnButton = 0;
 
 void CRoomPlazaModule::init()
 {
-    if (!getRoot())
-        setRoot(CUIModule::instance()->getRoomPlazaLayer());
     CRoomPlazaManager::instance()->addEventListener(this);
     stage::TextureCache::instance().removeUnused();
 }

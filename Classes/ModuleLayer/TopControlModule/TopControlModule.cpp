@@ -7,8 +7,6 @@
 
 void CTopControlModule::init()
 {
-    if (!getRoot())
-        setRoot(CUIModule::instance()->getTopControlLayer());
     CUserManager::instance()->addEventListener(this);
     CLoginManager::instance()->addEventListener(this);
     if (!m_pView && getRoot())

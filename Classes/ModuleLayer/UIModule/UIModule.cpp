@@ -4,7 +4,14 @@
 #include "Core/LanguageTemplate.h"
 #include "Core/MD5.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
+#include "ModuleLayer/FriendModule/FriendModule.h"
 #include "ModuleLayer/GameModule/GameModule.h"
+#include "ModuleLayer/LoginModule/LoginModule.h"
+#include "ModuleLayer/MessageModule/MessageModule.h"
+#include "ModuleLayer/PlazaModule/PlazaModule.h"
+#include "ModuleLayer/RegisterModule/RegisterModule.h"
+#include "ModuleLayer/RoomPlazaModule/RoomPlazaModule.h"
+#include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "Platform/DataPool.h"
 #include "Platform/DeviceProxy.h"
 #include "Platform/FacebookProxy.h"
@@ -102,8 +109,16 @@ void CUIModule::init()
     m_pFriendLayer = addModuleLayer(*root);
     m_pDialogLayer = addModuleLayer(*root);
     m_pMessageLayer = addModuleLayer(*root);
-    CDialogModule::instance()->setRoot(m_pDialogLayer);
+    CLoginModule::instance()->setRoot(m_pLoginLayer);
+    CRegisterModule::instance()->setRoot(m_pRegisterLayer);
+    CPlazaModule::instance()->setRoot(m_pPlazaLayer);
+    CRoomPlazaModule::instance()->setRoot(m_pRoomPlazaLayer);
+    CTopControlModule::instance()->setRoot(m_pTopControlLayer);
     CGameModule::instance()->setRoot(m_pGameLayer);
+    CFriendModule::instance()->setRoot(m_pFriendLayer);
+    CDialogModule::instance()->setRoot(m_pDialogLayer);
+    CDialogModule::instance()->init();
+    CMessageModule::instance()->setRoot(m_pMessageLayer);
 
     stage::Puppet::addFile(ViewRecipe::layoutPath("Loading"));
     m_pWebView = nullptr;

@@ -2,6 +2,8 @@
 // buttons, each with a listener of its own. The caller may hand it a block of bytes that OK passes back.
 #pragma once
 
+#include "Data/RoomRecords.h"
+#include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewBase.h"
 
 #include <cstdint>
@@ -17,18 +19,6 @@ class Button;
 class Label;
 }
 
-#pragma pack(push, 1)
-
-/// A room server's error: its code, then the text, whose fields are separated by "|".
-struct CMD_GR_MessageError
-{
-    std::int32_t lErrorCode;
-    char szErrorDescribe[256];
-};
-static_assert(sizeof(CMD_GR_MessageError) == 260);
-
-#pragma pack(pop)
-
 class CMessageBoxView : public CViewBase
 {
 public:
@@ -36,7 +26,7 @@ public:
     using CancelListener = std::function<void()>;
 
     /// The layout it shares with the message dialog.
-    static constexpr std::string_view Layout = "00_background_3";
+    static constexpr std::string_view Layout = UIDialog::Layout;
 
     /// What setButtonState takes; any other value shows both buttons.
     static constexpr std::int32_t OnlyOk = 2;

@@ -212,6 +212,22 @@ void CLoginView::onLoginServerParamEnd(void* data)
     }
 }
 
+void CLoginView::onServerListEnd(void* data)
+{
+    const auto code = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(data));
+    hideLoading();
+    if (code != 0)
+        return UIDialog::show("", stage::format("%s %s", stage::format("%s <%d>", ViewRecipe::text("msgbox_4"), code),
+                                                ViewRecipe::text(stage::format("msg_%d", code))));
+    if (MyServerList::instance()->getServerState() == 0)
+        UIDialog::show("", ViewRecipe::text("msgbox_1"));
+}
+
+void CLoginView::onClientParamEnd(void*)
+{
+    stage::log("CLoginView::onClientParamEnd");
+}
+
 void CLoginView::loginGameServer(const std::string& role)
 {
     stage::log("start login game server %s", role);

@@ -37,6 +37,9 @@ public:
 
     /// `data` is null when the parameters arrived, else the failure code.
     void onLoginServerParamEnd(void* data);
+    /// Answers of requests that the login no longer makes.
+    void onServerListEnd(void* data);
+    void onClientParamEnd(void*);
     static void onLoginPlatFormCallBack();
     static void onLoadUserInfoCallBack();
 

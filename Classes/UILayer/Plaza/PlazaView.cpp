@@ -4,6 +4,7 @@
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/PlazaModule/PlazaModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
@@ -75,9 +76,13 @@ void CPlazaView::initView()
         tournament->setEnabled(false);
 
     // The lobby's dialogs have views of their own; the buttons count the visits.
-    m_pMiniGame = PlazaWidgets::onRelease(*m_pRoot, "btnMiniGame", [] {});
+    m_pMiniGame =
+        PlazaWidgets::onRelease(*m_pRoot, "btnMiniGame", [] { CDialogModule::instance()->createMiniGameLayer(); });
     m_pMail = PlazaWidgets::onRelease(*m_pRoot, "btn_mail", [] { postEvent("MailView"); });
-    PlazaWidgets::onRelease(*m_pRoot, "btn_task", [] { postEvent("TaskView"); });
+    PlazaWidgets::onRelease(*m_pRoot, "btn_task", [] {
+        CDialogModule::instance()->createTaskLayer();
+        postEvent("TaskView");
+    });
     PlazaWidgets::onRelease(*m_pRoot, "btn_activity", [] { postEvent("AcitivityView"); });
     PlazaWidgets::onRelease(*m_pRoot, "btnRanking", [] { postEvent("RankingView"); });
     PlazaWidgets::onRelease(*m_pRoot, "btn_help", [] {}, false);
@@ -131,9 +136,11 @@ std::int32_t CPlazaView::choosePlayNowRoom(std::int64_t chips, const std::map<st
 
 bool CPlazaView::findFreeTable()
 {
+    // A closed room would only refuse the logon: play now goes to an open one.
     std::map<std::int32_t, std::int64_t> minimums;
     for (const auto& [id, room] : CRoomPlazaManager::instance()->getRooms())
-        minimums[id] = room->getGameServer().lMinEnterScore;
+        if (room->getGameServer().wOpenFlag != 0)
+            minimums[id] = room->getGameServer().lMinEnterScore;
     // All the chips: a player with more than two thousand million must not look poor.
     const std::int32_t room = choosePlayNowRoom(CUserManager::instance()->getGlobalUserData().lScore, minimums);
     if (room == 0)
@@ -170,6 +177,13 @@ void CPlazaView::onHall(GameViewEnterType type)
     if (!allIn)
         CRoomPlazaManager::instance()->set_m_bEliminateFlag(false);
     postEvent(allIn ? "AllInPlaza" : "NormalPlaza");
+}
+
+void CPlazaView::onBtnToTournamentClickHanlder()
+{
+    CRoomPlazaManager::instance()->set_m_bEliminateFlag(true);
+    CSoundManager::instance()->playEffectWithKey("audio_button", false);
+    states()->changeState(states()->GetGameState());
 }
 
 void CPlazaView::onGameViewHasEnter()

@@ -59,6 +59,8 @@ private:
     void onGameViewHasEnter();
     void onGameViewEnterFailed();
     void MessageBoxOk();
+    /// The knockout hall, whose button stays disabled.
+    void onBtnToTournamentClickHanlder();
 
     stage::Widget* m_pRoot = nullptr;
     stage::ScrollView* m_pScrollView = nullptr;

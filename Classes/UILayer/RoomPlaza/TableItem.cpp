@@ -67,6 +67,12 @@ void CTableItem::initTableItemView(std::int32_t roomId, std::int32_t index)
     m_bClosed = true;
     for (stage::Label* label : {m_pChips, m_pBlinds, m_pOnline})
         label->setText("");
+    // Without its figures a closed room shows no icons for them either, only that it is closed.
+    for (const std::string_view icon : {"img_roomChip", "img_roomPlayers"})
+        if (stage::Widget* picture = m_pItem->find<stage::Widget>(icon))
+            picture->setVisible(false);
+    if (stage::Widget* closed = m_pItem->find<stage::Widget>("lab_roomClosed"))
+        closed->setVisible(true);
     setColorDefault(ClosedLook);
 }
 

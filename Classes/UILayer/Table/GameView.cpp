@@ -3,9 +3,15 @@
 #include "Core/LanguageTemplate.h"
 #include "Core/SoundManager.h"
 #include "Core/UIUnity.h"
+#include "LogicLayer/ScreenCalls.h"
+#include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/GameModule/GameModule.h"
+#include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
 #include "UILayer/Table/AddBetMsgBoxView.h"
+#include "UILayer/Table/AddChipView.h"
+#include "UILayer/Table/Changeview.h"
 #include "UILayer/Table/SavedCarry.h"
 
 #include <stage/Action.h>
@@ -22,12 +28,11 @@ namespace
 constexpr float TurnHandOff = 0.5f, BetsToPot = 0.5f, PotLabelAfter = 0.42f, EndShownAfter = 1.5f;
 constexpr float ControlMove = 0.3f, CenterFlight = 0.3f, CenterScale = 0.45f, CenterFlip = 0.3f;
 constexpr float RotationStep = 0.2f, BannerIn = 0.5f, BannerHeld = 2.0f, BannerY = 417;
-constexpr float CenterBackScale = 0.38f, BuyInBoxScale = 0.95f;
+constexpr float CenterBackScale = 0.38f, BuyInBoxScale = 0.95f, PanelSlide = 0.3f;
 constexpr stage::Vec2 DeckPoint{378, 585}, ScreenCentre{568, 320}, SeatCentre{165, 82.5f};
 constexpr stage::Color3 White{255, 255, 255}, Dimmed{100, 100, 100};
 constexpr int CenterFlightTag = 200;
 constexpr std::int64_t CallDigitsBelow = 10'000;
-constexpr std::string_view GameViewHasEnter = "GameViewHasEnter";
 
 std::string themed(std::string_view path)
 {
@@ -110,6 +115,8 @@ void CGameView::initView()
         m_pChange->setClickListener([this](stage::Widget&) { onClickSwitchTableHanlder(); });
 
     m_pMsg = controls->find<stage::Button>("btn_msg");
+    if (auto* menu = controls->find<stage::Button>("btn_gameMenu"))
+        menu->setClickListener([this](stage::Widget&) { touchToBack(); });
     if (auto* myChip = controls->find<stage::Button>("btn_myChip"))
         myChip->setClickListener([this](stage::Widget&) { onClickAutoAdd(); });
     m_pFold = controls->find<stage::Button>("btn_fold");
@@ -141,11 +148,8 @@ void CGameView::initView()
         return;
     }
 
-    m_pFold->setClickListener([](stage::Widget&) { game()->onRequestGiveUp(); });
-    m_pCall->setClickListener([this](stage::Widget&) {
-        setBtnVisible(ControlMode::OthersTurn);
-        game()->onRequestFollow();
-    });
+    m_pFold->setClickListener([this](stage::Widget&) { onGiveupClick(); });
+    m_pCall->setClickListener([this](stage::Widget&) { onClickFollowHanlder(); });
     m_pRaise->setTag(RaiseTag);
     m_pRaise->setClickListener([this](stage::Widget&) { onClickAddScoreHanlder(); });
     for (std::size_t i = 0; i < 3; ++i)
@@ -157,8 +161,9 @@ void CGameView::initView()
     m_pAutoCheckOrFold->setTag(10);
     m_pAutoCall->setTag(20);
     m_pAutoCallAny->setTag(30);
-    for (stage::CheckBox* box : {m_pAutoCheckOrFold, m_pAutoCall, m_pAutoCallAny})
-        box->setSelectListener([this](stage::CheckBox& which, bool selected) { onAutoBox(which, selected); });
+    m_pAutoCheckOrFold->setSelectListener([this](stage::CheckBox&, bool selected) { onTouchAutoLookOrFold(selected); });
+    m_pAutoCall->setSelectListener([this](stage::CheckBox&, bool selected) { onTouchAutoFollow(selected); });
+    m_pAutoCallAny->setSelectListener([this](stage::CheckBox&, bool selected) { onTouchAutoFollowAny(selected); });
     for (stage::Widget* control :
          std::initializer_list<stage::Widget*>{m_pFold, m_pCall, m_pRaise, m_pFixedRaises[0], m_pFixedRaises[1],
                                                m_pFixedRaises[2], m_pAutoCheckOrFold, m_pAutoCall, m_pAutoCallAny})
@@ -316,6 +321,7 @@ void CGameView::actEnterGame(std::uint32_t user, std::uint16_t, ChairId chair, b
     if (self)
     {
         stage::NotificationCenter::instance().post(GameViewHasEnter);
+        CUIModule::instance()->HideLoading(0);
         m_iMyChair = chair;
         moveChairFromIndex(chair);
         setBtnVisible(ControlMode::Idle);
@@ -366,14 +372,20 @@ void CGameView::actGameStart()
         small->setSmallBlind(cell);
     if (CChairItem* big = getChairItem(game()->get_m_wMaxChipInUser()))
         big->setBigBlind(2 * cell);
+    setGameStartState();
+    setDFlag(game()->get_m_wDealer());
+    setBtnSwitchState();
+}
+
+void CGameView::setGameStartState()
+{
+    // The first turn of a hand starts at once, with no automatic choice.
     const ChairId first = game()->getCurrentChairId();
     if (CChairItem* seat = getChairItem(first))
     {
         seat->beginChairCtrl();
         setBtnVisible(isOwnChair(first) ? ControlMode::OwnTurn : ControlMode::OthersTurn);
     }
-    setDFlag(game()->get_m_wDealer());
-    setBtnSwitchState();
 }
 
 void CGameView::delayGameEndClear()
@@ -416,10 +428,15 @@ void CGameView::sendCenterPoker(std::size_t slot, std::uint8_t card)
         {stage::show(),
          stage::spawn({stage::scaleTo(CenterScale, CenterBackScale),
                        stage::splineTo(CenterFlight, {DeckPoint, face->position()}, 0)}),
-         stage::flip(CenterFlip, 0, 180), stage::hide(), stage::call([face] { face->setVisible(true); })});
+         stage::flip(CenterFlip, 0, 180), stage::hide(), stage::call([this, slot] { showCenterPoker(slot); })});
     flight->setTag(CenterFlightTag + static_cast<int>(slot));
     back->runAction(flight);
     CSoundManager::instance()->playEffectWithKey("audio_fapai3", false);
+}
+
+void CGameView::showCenterPoker(std::size_t slot)
+{
+    m_pCenterCards[slot]->setVisible(true);
 }
 
 void CGameView::setNextChairPlay()
@@ -562,10 +579,16 @@ void CGameView::actGameEnd()
     setBtnVisible(ControlMode::Idle);
     for (CChairItem* seat : m_seats)
         seat->endChairCtrl();
+    setCardEndEffect();
+    setBtnSwitchState();
+}
+
+void CGameView::setCardEndEffect()
+{
+    // A hand won without a showdown still sends the open bets to the pot.
     if (game()->getForceExitTag())
         later("delayActUserNextRound", BetsToPot, &CGameView::delayActUserNextRound);
     later("delaySetCardEndEffect", EndShownAfter, &CGameView::delaySetCardEndEffect);
-    setBtnSwitchState();
 }
 
 void CGameView::delaySetCardEndEffect()
@@ -687,6 +710,17 @@ void CGameView::actUserOffLine(std::uint32_t, ChairId chair)
         seat->setChairHeadImg(themed("tables/off_line.png"));
 }
 
+void CGameView::actGameOutLine()
+{
+    CUserManager* users = CUserManager::instance();
+    CMD_GR_UserData* me = users->getMeUserData();
+    if (!me)
+        return;
+    users->m_bOffLine = true;
+    me->wTableID = INVALID_TABLE;
+    me->wChairID = INVALID_CHAIR;
+}
+
 void CGameView::setFreeChairView()
 {
     for (CChairItem* seat : m_seats)
@@ -710,6 +744,15 @@ void CGameView::onClickuserChairHanlder(CChairItem& seat)
         return UIDialog::show("", languageText("msgbox_7"));
     room->onRequestSitDown(m_wTableID, static_cast<ChairId>(seat.getChairIndex()), "");
     CSoundManager::instance()->playEffectWithKey("audio_sit", false);
+}
+
+void CGameView::touchToBack()
+{
+    if (CChangeview* menu = CChangeview::create())
+    {
+        menu->setMyChairID(m_iMyChair);
+        m_pDisplay->addChild(menu, PanelZ);
+    }
 }
 
 void CGameView::onClickAutoAdd()
@@ -961,6 +1004,11 @@ void CGameView::updateBtnName(ControlMode mode)
 void CGameView::endUserControl()
 {
     setBtnVisible(ControlMode::Idle);
+    clearAddChipView();
+}
+
+void CGameView::clearAddChipView()
+{
     m_pDisplay->removeChildByTag(RaisePanelTag);
 }
 
@@ -992,6 +1040,32 @@ bool CGameView::autoUserControl()
     return false;
 }
 
+void CGameView::onGiveupClick()
+{
+    game()->onRequestGiveUp();
+}
+
+void CGameView::onClickFollowHanlder()
+{
+    setBtnVisible(ControlMode::OthersTurn);
+    game()->onRequestFollow();
+}
+
+void CGameView::onTouchAutoLookOrFold(bool selected)
+{
+    onAutoBox(*m_pAutoCheckOrFold, selected);
+}
+
+void CGameView::onTouchAutoFollow(bool selected)
+{
+    onAutoBox(*m_pAutoCall, selected);
+}
+
+void CGameView::onTouchAutoFollowAny(bool selected)
+{
+    onAutoBox(*m_pAutoCallAny, selected);
+}
+
 void CGameView::onAutoBox(stage::CheckBox& box, bool selected)
 {
     CSoundManager::instance()->playEffectWithKey("audio_button", false);
@@ -1017,8 +1091,35 @@ void CGameView::onClickAddScoreHanlder()
     if (m_pRaise->tag() == AllInTag)
         game()->onRequestAddScore(game()->getTurnMaxScore());
     else if (m_pRaise->tag() == RaiseTag)
-        // Until the raise panel is on the table, a raise puts in the minimum raise above the call.
-        game()->onRequestAddScore(game()->getTurnLessScore() + game()->getAddLessScore());
+        openRaisePanel();
+}
+
+void CGameView::openRaisePanel()
+{
+    const ChairId current = game()->getCurrentChairId();
+    if (const CChairItem* seat = getChairItem(current); seat && seat->getCurrentScore() != game()->getTurnMaxScore())
+        stage::log("chairid:%d User max score %ld is not my score %ld", current, game()->getTurnMaxScore(),
+                   seat->getCurrentScore());
+    CAddChipView* panel = CAddChipView::create();
+    if (!panel)
+        return;
+    m_pDisplay->removeChildByTag(RaisePanelTag);
+    m_pDisplay->addChild(panel, RaisePanelTag, RaisePanelTag);
+    panel->showView(PanelSlide);
+    panel->setSliderValue(game()->getTurnMaxScore(), game()->getAddLessScore(), game()->get_lCellScore());
+    panel->SetAddScoreCallBack(&CGameView::funAddScoreCallBack);
+    setBtnVisible(ControlMode::RaisePanel);
+}
+
+void CGameView::funAddScoreCallBack(std::int32_t amount)
+{
+    CGameView* view = CGameModule::instance()->get_m_gameView();
+    if (!view)
+        return;
+    if (amount < 1)
+        return view->setBtnVisible(ControlMode::OwnTurn);
+    view->setBtnVisible(ControlMode::OthersTurn);
+    game()->onRequestAddScore(amount);
 }
 
 void CGameView::showCtrButton(stage::Widget* widget)
@@ -1046,5 +1147,11 @@ void CGameView::moveControl(stage::Widget* widget, float y)
         m_controlTargets.emplace_back(widget, y);
     widget->setTouchable(y == ShownY);
     widget->stopAllActions();
-    widget->runAction(stage::moveTo(ControlMove, {widget->position().x, y}));
+    widget->runAction(stage::sequence({stage::moveTo(ControlMove, {widget->position().x, y}),
+                                       stage::call([this, widget] { ctrButtonAnimationCallBack(widget); })}));
+}
+
+void CGameView::ctrButtonAnimationCallBack(stage::Widget* widget)
+{
+    std::erase_if(m_controlTargets, [widget](const auto& target) { return target.first == widget; });
 }

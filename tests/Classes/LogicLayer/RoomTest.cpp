@@ -1,4 +1,5 @@
 #include "LogicLayer/RoomPlazaManager/Room.h"
+#include "Data/LogonRecords.h"
 #include "LogicLayer/GameManager/GameManager.h"
 #include "LogicLayer/TableManager/TableManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
@@ -241,6 +242,35 @@ TEST_F(RoomUsers, ASitDownThatCannotBeSentChangesNothing)
     EXPECT_FALSE(room.onRequestSitDown(0, 0, ""));
     EXPECT_EQ(chairOf(1, 1), Me);
     EXPECT_THAT(log, testing::Contains("Room::onRequestSitDown:table=0,chairID=0"));
+}
+
+}
+
+namespace
+{
+
+TEST_F(RoomUsers, AUserWhoComesTheOlderWayIsAddedWithTheNameThatFits)
+{
+    Bytes bytes(182);
+    bytes[2] = Other;
+    bytes[61] = 4; // table, which waits for the status message
+    const std::string name = "Ann";
+    auto append = [&](std::uint16_t kind, const std::string& text) {
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(text.size() + 1), 0, static_cast<std::uint8_t>(kind),
+                                   static_cast<std::uint8_t>(kind >> 8)});
+        bytes.insert(bytes.end(), text.begin(), text.end());
+        bytes.push_back(0);
+    };
+    append(12, std::string(40, 'f'));
+    append(DTP_USER_NAME, name);
+    room.OnSUB_GR_USER_COME(Payload(bytes));
+    const CMD_GR_UserData* user = CUserManager::instance()->getUserData(Other);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(fieldText(user->szUserName), "Ann");
+    EXPECT_EQ(fieldText(user->szFaceCode), "") << "a face code too long for its field is left out";
+    EXPECT_EQ(value(user->wTableID), INVALID_TABLE);
+    room.OnSUB_GR_USER_COME(Payload(Bytes(181)));
+    EXPECT_EQ(CUserManager::instance()->getUserDataList().size(), 2u);
 }
 
 }

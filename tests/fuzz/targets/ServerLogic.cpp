@@ -1,6 +1,6 @@
 // Whatever clients send the practice servers' logic, on links that open, log on and drop in any order while the
-// room's clock runs: no crash, nothing sent that the wire cannot carry, no account below zero chips, and every web
-// service query answered in the envelope.
+// room's clock runs: no crash, nothing sent that the wire cannot carry, no chips made or lost and no account below
+// zero, and every web service query answered in the envelope.
 #include "FuzzCheck.h"
 #include "core/RoomCatalog.h"
 #include "login/LoginService.h"
@@ -67,10 +67,39 @@ std::vector<std::uint8_t> roomLogon(AccountBook& accounts, LinkId link)
     return packet;
 }
 
+/// Counts the chips of every account; an account made since the last count brings what it was made with.
+class ChipCount
+{
+public:
+    explicit ChipCount(const AccountBook& accounts) : m_accounts(accounts) {}
+
+    void check()
+    {
+        std::int64_t chips = 0;
+        std::uint32_t id = FirstUser;
+        for (; const auto account = m_accounts.byUser(id); ++id)
+        {
+            fuzz::check(account->chips >= 0, "an account below zero chips");
+            chips += account->chips;
+            if (id >= m_nextNew)
+                m_total += account->chips;
+        }
+        m_nextNew = id;
+        fuzz::check(chips == m_total, "chips made or lost");
+    }
+
+private:
+    static constexpr std::uint32_t FirstUser = 10001;
+
+    const AccountBook& m_accounts;
+    std::uint32_t m_nextNew = FirstUser;
+    std::int64_t m_total = 0;
+};
+
 void askTheWeb(FuzzedDataProvider& input)
 {
     static AccountBook accounts{1};
-    static const WebService web(accounts, {"127.0.0.1", 1}, "127.0.0.1", 0);
+    static WebService web(accounts, {"127.0.0.1", 1}, "127.0.0.1", 0);
     std::multimap<std::string, std::string> parameters;
     static const std::string Names[] = {"name", "player_type", "player_id"};
     static const std::string Values[] = {"server_param", "activity", "get_message_amount", "1", ""};
@@ -101,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Service* const services[] = {&login, &room};
     std::set<LinkId> open;
     Millis now{0};
+    ChipCount chips(accounts);
 
     while (input.remaining_bytes() > 0)
     {
@@ -136,9 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 services[closed % 2]->onClose(closed);
         login.onTime(now);
         room.onTime(now);
+        chips.check();
     }
-
-    for (std::uint32_t id = 10001; const auto account = accounts.byUser(id); ++id)
-        fuzz::check(account->chips >= 0, "an account below zero chips");
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "../../LogicLayer/GameManager/GameTable.h"
 #include "Harness.h"
 #include "ModuleLayer/GameModule/GameModule.h"
+#include "UILayer/Table/AddChipView.h"
 #include "UILayer/Table/GameView.h"
 
 #include <stage/Director.h>
@@ -155,6 +156,98 @@ TEST_F(ControlStrip, FixedRaisesAreSizedOnThePot)
     feed(MDM_GF_GAME, SUB_S_ADD_SCORE, turn(3, 850, 0, 750, 2000));
     EXPECT_EQ(game->getCenterScore(), 1000);
     EXPECT_EQ(view()->fixedRaises(), (std::array<std::int32_t, 3>{1000, 666, 333}));
+}
+
+TEST_F(ControlStrip, TheRaisePanelPicksAnAmountOrGoesAwayAndGivesTheButtonsBack)
+{
+    feed(MDM_GF_GAME, SUB_S_GAME_START, handStart());
+    harness.run(0.5);
+    ASSERT_TRUE(harness.tap("btn_raise"));
+    auto* panel = dynamic_cast<CAddChipView*>(view()->getDisplayerLayer()->childByTag(CGameView::RaisePanelTag));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(view()->getControlMode(), ControlMode::RaisePanel);
+    harness.run(0.5);
+
+    panel->setSliderValue(5000, 400, 100);
+    EXPECT_EQ(panel->getAmount(), 400);
+    const std::vector<bool> usable{true, true, true, false, false}; // 1K, 2K and 5K lie within 400 to 5,000
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(view()->getDisplayerLayer()->find(stage::format("btn_raise_%d", i))->enabled(), usable[i - 1]) << i;
+    panel->sliderEvent(50);
+    EXPECT_EQ(panel->getAmount(), 2700);
+    EXPECT_TRUE(harness.shot("raise-panel.png"));
+    panel->sliderEvent(100);
+    EXPECT_EQ(panel->getAmount(), 5000);
+
+    harness.tap({300, 400}); // beside the panel
+    harness.run(0.5);
+    EXPECT_FALSE(view()->getDisplayerLayer()->childByTag(CGameView::RaisePanelTag));
+    EXPECT_EQ(view()->getControlMode(), ControlMode::OwnTurn);
+    EXPECT_THAT(sentCommands(), testing::IsEmpty());
+
+    ASSERT_TRUE(harness.tap("btn_raise"));
+    harness.run(0.5);
+    ASSERT_TRUE(harness.tap("btn_raise_1")); // ten cells of 50
+    EXPECT_THAT(sent(), testing::ElementsAre(testing::Pair("160/1", loopback::Bytes{0xF4, 0x01, 0, 0})));
+    EXPECT_EQ(view()->getControlMode(), ControlMode::OthersTurn);
+}
+
+/// The hand's end as the table shows it, with the others seated on screen too.
+struct HandEnd : ControlStrip
+{
+    HandEnd()
+    {
+        for (ChairId chair = 0; chair < 3; ++chair)
+            game->actUserEnterGame(20000 + chair, OwnTable, chair);
+        feed(MDM_GF_GAME, SUB_S_GAME_START, handStart());
+        feed(MDM_GF_GAME, SUB_S_SEND_CARD,
+             CMD_S_SendCard{SEND_KIND_FIVE, INVALID_CHAIR, 5, {0x01, 0x11, 0x21, 0x31, 0x05}});
+        harness.run(2);
+    }
+
+    static CMD_S_GameEnd end(std::uint8_t showdown)
+    {
+        CMD_S_GameEnd record{};
+        record.cbShowdown = showdown;
+        record.lGameScore[0] = record.lGameScore[1] = 75;
+        record.lGameScore[2] = record.lGameScore[3] = -75;
+        for (ChairId chair = 0; chair < 4; ++chair)
+        {
+            record.cbHandCardData[chair][0] = static_cast<std::uint8_t>(0x32 + chair);
+            record.cbHandCardData[chair][1] = static_cast<std::uint8_t>(0x12 + chair);
+        }
+        std::ranges::copy(std::array<std::uint8_t, 5>{0x01, 0x11, 0x21, 0x05, 0x06}, record.cbEndCardData[0]);
+        // The second winner plays his first hole card with four of the board.
+        std::ranges::copy(std::array<std::uint8_t, 5>{0x33, 0x01, 0x11, 0x21, 0x31}, record.cbEndCardData[1]);
+        record.cbCardType[0] = record.cbCardType[1] = 4;
+        return record;
+    }
+
+    stage::Color3 boardColor(int slot) const { return control(stage::format("img_poker_%d", slot + 1))->color(); }
+};
+
+TEST_F(HandEnd, ASplitPotPaysBothWinnersAndLightsTheSecondWinnersCards)
+{
+    feed(MDM_GF_GAME, SUB_S_GAME_END, end(1));
+    harness.run(2);
+    EXPECT_EQ(view()->getChairItem(1)->getVaildHand(), 1) << "his first hole card is among his best five";
+    EXPECT_EQ(view()->getChairItem(0)->getVaildHand(), 0);
+    const stage::Color3 lit{255, 255, 255}, dimmed{100, 100, 100};
+    EXPECT_EQ(boardColor(0), lit);
+    EXPECT_EQ(boardColor(3), lit);
+    EXPECT_EQ(boardColor(4), dimmed);
+    EXPECT_TRUE(harness.showing("img_poker_1")) << "cards are turned at a showdown";
+    EXPECT_EQ(game->getCenterScore(), 0) << "the pot went to the winners";
+    EXPECT_THAT(game->getWinChair(), testing::ElementsAre(testing::Pair(0, 75), testing::Pair(1, 125)));
+}
+
+TEST_F(HandEnd, AHandWonWithoutAShowdownLightsNoCards)
+{
+    feed(MDM_GF_GAME, SUB_S_GAME_END, end(0));
+    harness.run(2);
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(boardColor(slot), (stage::Color3{255, 255, 255})) << slot;
+    EXPECT_EQ(game->getCenterScore(), 0);
 }
 
 }
