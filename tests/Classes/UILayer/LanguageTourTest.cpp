@@ -1,10 +1,12 @@
 // The game in each of its languages, toured as a new player goes: the login screen, the lobby with its top bar, the
-// room list and a seat at the table. On none may a text be cut, and no two texts may lie over each other. Shots go to
-// the folder that TAVO_SHOTS names, when it is set, to be looked at.
+// room list and the table with its menu, buy-in box and raise panel. On none may a text be cut, and no two texts may
+// lie over each other. Shots go to the folder that TAVO_SHOTS names, when it is set, to be looked at.
 #include "GameScreen.h"
 
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "PracticeServers.h"
+#include "UILayer/Common/UIGoldRain.h"
 
 #include <json/json.h>
 #include <stage/Clock.h>
@@ -24,17 +26,19 @@ using namespace std::chrono_literals;
 
 /// The first room of the hold'em hall's junior level, which a new player's chips cover.
 constexpr stage::Vec2 FirstRoom{189, 400};
-/// Game time at the table, for a hand to be dealt and the controls to come up.
-constexpr double HandTime = 6;
+/// How long a screen may take to come, on the wall clock.
+constexpr auto Patience = 30s;
 
 /// A showing widget, as the driver describes it.
 struct Shown
 {
-    std::string name, text;
+    std::string name, kind, text;
     stage::Rect box;
     bool picture = false, clipped = false;
 
     std::string said() const { return name + " \"" + text + "\""; }
+    /// A button tells the text of the label on it, which is judged on its own.
+    bool showsText() const { return !text.empty() && kind != "button"; }
 };
 
 std::vector<Shown> shownWidgets(const std::string& described)
@@ -47,6 +51,7 @@ std::vector<Shown> shownWidgets(const std::string& described)
     {
         const Json::Value& box = widget["box"];
         shown.push_back({widget["name"].asString(),
+                         widget["kind"].asString(),
                          widget["text"].asString(),
                          {{box[0].asFloat(), box[1].asFloat()}, {box[2].asFloat(), box[3].asFloat()}},
                          !widget["picture"].asString().empty(),
@@ -83,12 +88,12 @@ Faults faultsOf(const std::vector<Shown>& shown)
     Faults faults;
     for (std::size_t a = 0; a < shown.size(); ++a)
     {
-        if (shown[a].text.empty() || hidden(shown, a, shown[a].box, a))
+        if (!shown[a].showsText() || hidden(shown, a, shown[a].box, a))
             continue;
         if (shown[a].clipped)
             faults.clipped.push_back(shown[a].said());
         for (std::size_t b = a + 1; b < shown.size(); ++b)
-            if (!shown[b].text.empty() && shown[a].box.intersects(shown[b].box) &&
+            if (shown[b].showsText() && shown[a].box.intersects(shown[b].box) &&
                 !hidden(shown, a, intersection(shown[a].box, shown[b].box), b))
                 faults.overlaps.push_back(shown[a].said() + " lies over " + shown[b].said());
     }
@@ -116,7 +121,7 @@ struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
     /// work in real time, so the wait is bounded by the wall clock.
     bool runUntil(const std::function<bool()>& done)
     {
-        for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;)
+        for (const auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;)
         {
             servers.pump();
             harness.frame();
@@ -164,8 +169,14 @@ TEST_P(LanguageTour, EveryScreenFitsItsTexts)
     expectAFinishedScreen("login");
 
     ASSERT_TRUE(harness.tap("btn_guestLogin"));
-    ASSERT_TRUE(runUntil([&] { return harness.showing("btn_playnow") && !ui().isLoadingShown(); }));
+    ASSERT_TRUE(runUntilShowing("btnReceive"));
+    // The newcomer guide opens under the reward with pages of its own; the tour goes on as a player who has seen it.
+    CDialogModule::instance()->closeNewerGuide();
     runFor(1);
+    expectAFinishedScreen("daily_reward");
+    ASSERT_TRUE(harness.tap("btnReceive"));
+    // The claimed chips rain down and take every touch until they have gone.
+    ASSERT_TRUE(runUntil([&] { return !harness.showing("btnReceive") && !root().childByTag(UIGoldRain::Tag); }));
     expectAFinishedScreen("lobby");
 
     ASSERT_TRUE(harness.tap("btn_holdTables"));
@@ -174,9 +185,26 @@ TEST_P(LanguageTour, EveryScreenFitsItsTexts)
     expectAFinishedScreen("rooms");
 
     harness.tap(FirstRoom);
-    ASSERT_TRUE(runUntil([&] { return seated() && !ui().isLoadingShown(); }));
-    runFor(HandTime);
+    ASSERT_TRUE(runUntilShowing("btn_fold")) << "the player's turn comes";
+    runFor(1);
     expectAFinishedScreen("table");
+
+    ASSERT_TRUE(harness.tap("btn_gameMenu"));
+    runFor(1);
+    expectAFinishedScreen("table_menu");
+    harness.tap(stage::Director::instance().windowCentre());
+    runFor(1);
+
+    ASSERT_TRUE(harness.tap("btn_myChip"));
+    ASSERT_TRUE(runUntilShowing("lab_wordExchange"));
+    runFor(1);
+    expectAFinishedScreen("buy_in");
+    ASSERT_TRUE(harness.tap("btn_cancel"));
+    runFor(1);
+
+    ASSERT_TRUE(harness.tap("btn_raise"));
+    runFor(1);
+    expectAFinishedScreen("raise");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTour,
