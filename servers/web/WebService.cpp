@@ -71,7 +71,7 @@ WebService::~WebService()
     m_server.stop();
 }
 
-std::string WebService::answer(const std::multimap<std::string, std::string>& parameters)
+std::string WebService::answer(const std::multimap<std::string, std::string>& parameters) const
 {
     const std::string name = parameter(parameters, "name").value_or("");
     if (auto store = m_store->answer(name, parameters))

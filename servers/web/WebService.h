@@ -39,7 +39,7 @@ public:
     std::uint16_t port() const { return m_port; }
 
     /// The JSON text that answers a request's parameters; the HTTP side only carries it.
-    std::string answer(const std::multimap<std::string, std::string>& parameters);
+    std::string answer(const std::multimap<std::string, std::string>& parameters) const;
     /// The mail or gift-bag page of a signed address, or nothing when the address is not one or its key is wrong.
     std::optional<std::string> mailPage(const std::multimap<std::string, std::string>& parameters) const;
 
@@ -48,7 +48,8 @@ private:
     Addresses m_addresses;
     httplib::Server m_server;
     std::uint16_t m_port = 0;
-    std::optional<StoreCounter> m_store;
+    /// Its orders change under its own lock, whatever thread asks.
+    mutable std::optional<StoreCounter> m_store;
     std::jthread m_thread;
 };
 

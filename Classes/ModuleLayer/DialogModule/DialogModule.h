@@ -5,6 +5,7 @@
 
 #include "Core/ModuleBase.h"
 #include "Core/Singleton.h"
+#include "Data/LogonRecords.h"
 #include "Data/RewardRecords.h"
 #include "UILayer/Common/ViewBase.h"
 
@@ -49,6 +50,15 @@ public:
     /// Closes what the table screen must not show: the activity, mini-game, ranking, task and mail dialogs.
     void closeAllDialogView();
     CViewBase* getMailLayer() const { return get(Dialog::Mail); }
+
+    /// Lets the login manager open the daily reward.
+    void init();
+
+    void createTaskLayer();
+    void actDailylogRewardFinish(const CMD_GP_LogonOption& option);
+    /// The mini-game lobby, with its manager and module from opening to closing.
+    void createMiniGameLayer();
+    void closeMiniGameLayer();
 
     // The task manager's answers, for the open task view.
     void actTaskScheduleFinish();

@@ -9,7 +9,6 @@
 
 void CFriendModule::init()
 {
-    setRoot(CUIModule::instance()->getFriendLayer());
     CFriendManager::instance()->setFriendEvent(this);
 }
 

@@ -78,12 +78,16 @@ void CPlazaView::initView()
         tournament->setEnabled(false);
 
     // The lobby's dialogs have views of their own; the buttons count the visits.
-    m_pMiniGame = PlazaWidgets::onRelease(*m_pRoot, "btnMiniGame", [] {});
+    m_pMiniGame =
+        PlazaWidgets::onRelease(*m_pRoot, "btnMiniGame", [] { CDialogModule::instance()->createMiniGameLayer(); });
     m_pMail = PlazaWidgets::onRelease(*m_pRoot, "btn_mail", [] {
         CDialogModule::instance()->open(CDialogModule::Dialog::Mail, CMailView::create());
         postEvent("MailView");
     });
-    PlazaWidgets::onRelease(*m_pRoot, "btn_task", [] { postEvent("TaskView"); });
+    PlazaWidgets::onRelease(*m_pRoot, "btn_task", [] {
+        CDialogModule::instance()->createTaskLayer();
+        postEvent("TaskView");
+    });
     PlazaWidgets::onRelease(*m_pRoot, "btn_activity", [] { postEvent("AcitivityView"); });
     PlazaWidgets::onRelease(*m_pRoot, "btnRanking", [] {
         CDialogModule::instance()->open(CDialogModule::Dialog::Ranking, CRankingView::create());
