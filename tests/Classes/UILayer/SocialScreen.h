@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GameScreen.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "PracticeServers.h"
 
 #include <stage/Clock.h>
@@ -66,6 +67,8 @@ struct SocialScreen : GameScreen
         ASSERT_TRUE(runUntilShowing("btn_guestLogin"));
         ASSERT_TRUE(harness.tap("btn_guestLogin"));
         ASSERT_TRUE(runUntil([&] { return harness.showing("btn_playnow") && !ui().isLoadingShown(); }));
+        // The first logon's daily reward is another screen's business.
+        CDialogModule::instance()->closeDailylogReward();
     }
 
     practice::PracticeServers servers{
