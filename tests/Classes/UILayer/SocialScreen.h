@@ -67,7 +67,9 @@ struct SocialScreen : GameScreen
         ASSERT_TRUE(runUntilShowing("btn_guestLogin"));
         ASSERT_TRUE(harness.tap("btn_guestLogin"));
         ASSERT_TRUE(runUntil([&] { return harness.showing("btn_playnow") && !ui().isLoadingShown(); }));
-        // The first logon's daily reward is another screen's business.
+        // The first logon's guide and daily reward are other screens' business.
+        harness.run(1);
+        CDialogModule::instance()->closeNewerGuide();
         CDialogModule::instance()->closeDailylogReward();
     }
 
