@@ -92,7 +92,7 @@ def read_entries(path, element, needed):
     except (OSError, ElementTree.ParseError) as error:
         raise ValueError(f"{path.parent.name}/{path.name}: cannot be read: {error}") from None
     entries = []
-    for number, child in enumerate(root.iter(element), 1):
+    for number, child in enumerate(root.findall(element), 1):
         for name in needed:
             if child.get(name) is None:
                 raise ValueError(f"{path.parent.name}/{path.name}: {element} number {number} has no {name}")
