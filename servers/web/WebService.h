@@ -42,6 +42,8 @@ public:
 
     /// The JSON text that answers a request's parameters; the HTTP side only carries it.
     std::string answer(const std::multimap<std::string, std::string>& parameters) const;
+    /// The mail or gift-bag page of a signed address, or nothing when the address is not one or its key is wrong.
+    std::optional<std::string> mailPage(const std::multimap<std::string, std::string>& parameters) const;
 
 private:
     AccountBook& m_accounts;

@@ -264,7 +264,7 @@ bool Harness::shot(const std::string& file)
     return shot().savePng(file);
 }
 
-void Harness::serve(std::istream& input, std::ostream& output)
+void Harness::serve(std::istream& input, std::ostream& output, const std::function<bool()>& ended)
 {
     for (std::string line; std::getline(input, line);)
     {
@@ -273,6 +273,8 @@ void Harness::serve(std::istream& input, std::ostream& output)
         if (line == "quit")
             return;
         output << execute(line) << std::endl;
+        if (ended && ended())
+            return;
     }
 }
 

@@ -4,8 +4,10 @@
 #include "Core/LanguageTemplate.h"
 #include "Core/MD5.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
+#include "ModuleLayer/FriendModule/FriendModule.h"
 #include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/LoginModule/LoginModule.h"
+#include "ModuleLayer/MessageModule/MessageModule.h"
 #include "ModuleLayer/PlazaModule/PlazaModule.h"
 #include "ModuleLayer/RegisterModule/RegisterModule.h"
 #include "ModuleLayer/RoomPlazaModule/RoomPlazaModule.h"
@@ -16,6 +18,7 @@
 #include "Platform/MyServerList.h"
 #include "Platform/QHWebView.h"
 #include "Platform/ServerListRequest.h"
+#include "Platform/WebPageView.h"
 #include "UILayer/Common/MessageTop.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
@@ -113,8 +116,10 @@ void CUIModule::init()
     CRoomPlazaModule::instance()->setRoot(m_pRoomPlazaLayer);
     CTopControlModule::instance()->setRoot(m_pTopControlLayer);
     CGameModule::instance()->setRoot(m_pGameLayer);
+    CFriendModule::instance()->setRoot(m_pFriendLayer);
     CDialogModule::instance()->setRoot(m_pDialogLayer);
     CDialogModule::instance()->init();
+    CMessageModule::instance()->setRoot(m_pMessageLayer);
 
     stage::Puppet::addFile(ViewRecipe::layoutPath("Loading"));
     m_pWebView = nullptr;
@@ -205,12 +210,16 @@ void CUIModule::showWebView(stage::Vec2 point, stage::Size size, const std::stri
     m_pWebView = stage::makeRef<QHWebView>();
     m_pWebView->init();
     m_pWebView->showWebView(url, point.x, point.y, size.width, size.height);
+    if (stage::Node* root = getRoot())
+        root->addChild(stage::makeRef<WebPageView>(), WebPageZ, WebPageTag);
 }
 
 void CUIModule::removeWebView()
 {
     if (const stage::Ref<QHWebView> page = std::exchange(m_pWebView, nullptr))
         page->removeWebView();
+    if (stage::Node* root = getRoot())
+        root->removeChildByTag(WebPageTag);
 }
 
 void CUIModule::ShowShare()

@@ -11,7 +11,9 @@
 #include "Platform/DeviceProxy.h"
 #include "Platform/LogAnalysisProxy.h"
 #include "UILayer/Common/UIDialog.h"
+#include "UILayer/Mail/MailView.h"
 #include "UILayer/Plaza/PlazaWidgets.h"
+#include "UILayer/Ranking/RankingView.h"
 
 #include <stage/Log.h>
 #include <stage/NotificationCenter.h>
@@ -78,7 +80,10 @@ void CPlazaView::initView()
     // The lobby's dialogs have views of their own; the buttons count the visits.
     m_pMiniGame =
         PlazaWidgets::onRelease(*m_pRoot, "btnMiniGame", [] { CDialogModule::instance()->createMiniGameLayer(); });
-    m_pMail = PlazaWidgets::onRelease(*m_pRoot, "btn_mail", [] { postEvent("MailView"); });
+    m_pMail = PlazaWidgets::onRelease(*m_pRoot, "btn_mail", [] {
+        CDialogModule::instance()->open(CDialogModule::Dialog::Mail, CMailView::create());
+        postEvent("MailView");
+    });
     PlazaWidgets::onRelease(*m_pRoot, "btn_task", [] {
         CDialogModule::instance()->createTaskLayer();
         postEvent("TaskView");
@@ -88,7 +93,10 @@ void CPlazaView::initView()
         CDialogModule::instance()->onRequestActivityList();
         postEvent("AcitivityView");
     });
-    PlazaWidgets::onRelease(*m_pRoot, "btnRanking", [] { postEvent("RankingView"); });
+    PlazaWidgets::onRelease(*m_pRoot, "btnRanking", [] {
+        CDialogModule::instance()->open(CDialogModule::Dialog::Ranking, CRankingView::create());
+        postEvent("RankingView");
+    });
     PlazaWidgets::onRelease(*m_pRoot, "btn_help", [] {}, false);
     sendRequestMailTips(true);
 }

@@ -3,6 +3,7 @@
 #include "Core/UIUnity.h"
 #include "Core/VxJson.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "Platform/DataPool.h"
 #include "Platform/PayItemList.h"
 #include "PracticeServers.h"
@@ -40,6 +41,9 @@ struct StoreScreens : GameScreen
         EXPECT_TRUE(runUntil([&] { return harness.showing("btn_guestLogin"); }));
         harness.tap("btn_guestLogin");
         EXPECT_TRUE(runUntil([&] { return harness.showing("btn_playnow") && !ui().isLoadingShown(); }));
+        // The first logon's daily reward and guide are not what these tests are about.
+        CDialogModule::instance()->closeDailylogReward();
+        CDialogModule::instance()->closeNewerGuide();
     }
 
     bool runUntil(const std::function<bool()>& done)
