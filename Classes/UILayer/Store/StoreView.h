@@ -9,6 +9,7 @@
 #include "Platform/VxIAPCenter.h"
 #include "UILayer/Common/ViewBase.h"
 
+#include <functional>
 #include <vector>
 
 namespace stage
@@ -77,7 +78,16 @@ private:
     void buildCell(Cell& cell, stage::Widget& layout, std::int32_t group);
     void onNavSelectedEvent(stage::CheckBox& box, bool selected);
     void setCHBSelectNav(stage::CheckBox& box);
-    void turn(Cell& cell, bool toBack);
+    /// Forgets the cells and the goods they hold.
+    void clearPayItemData();
+    void onNavClickDown();
+    void onNavClickCancel();
+    void onStoreClickUp(Cell& cell);
+    void onDescribeClickUp(Cell& cell);
+    void onDescribeAnimationEnd(Cell& cell);
+    void onStoreAnimationEnd(Cell& cell);
+    void turn(stage::Widget& from, stage::Widget& to, float degrees, std::function<void()> done);
+    void sendImageDownload(const std::string& url, stage::Widget& picture);
     void setNewerGuideState();
     void paymentBuy(PayGoods& goods);
     void innerBuy(PayGoods& goods);
