@@ -3,6 +3,8 @@
 // lie over each other. Shots go to the folder that TAVO_SHOTS names, when it is set, to be looked at.
 #include "GameScreen.h"
 
+#include "Core/LanguageManager.h"
+#include "Core/LanguageTemplate.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "PracticeServers.h"
@@ -166,6 +168,10 @@ struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
 TEST_P(LanguageTour, EveryScreenFitsItsTexts)
 {
     ASSERT_TRUE(runUntilShowing("btn_guestLogin"));
+    ASSERT_EQ(CLanguageManager::instance()->getLanguage(), GetParam());
+    ASSERT_NE(showing("lab_loginHint"), nullptr);
+    EXPECT_THAT(showing("lab_loginHint")->text(),
+                testing::AllOf(testing::Ne(""), CLanguageTemplate::instance()->getValue("Word_LoginHint")));
     expectAFinishedScreen("login");
 
     ASSERT_TRUE(harness.tap("btn_guestLogin"));
