@@ -127,11 +127,13 @@ void CStoreView::onEnter()
 {
     CViewBase::onEnter();
     VxIAPCenter::getInstance()->addDelegate(this);
+    CUserManager::instance()->addEventListener(this);
 }
 
 void CStoreView::onExit()
 {
     VxIAPCenter::getInstance()->removeDelegate(this);
+    CUserManager::instance()->removeEventListener(this);
     HttpFileManager* files = DataPool::getInstance()->get<HttpFileManager>();
     files->removeHttpImageInfoDelegate(this);
     files->cleanHttpImageDowloadQueue();

@@ -3,6 +3,7 @@
 // from the web services, or with premium currency through the web services' in-game purchase.
 #pragma once
 
+#include "LogicLayer/UserManager/UserManager.h"
 #include "Platform/HttpFileManager.h"
 #include "Platform/IAPRequest.h"
 #include "Platform/PayItemList.h"
@@ -19,7 +20,11 @@ class Label;
 class ScrollView;
 }
 
-class CStoreView : public CViewBase, public IAPRequestDelegate, public VxIAPCenterDelegate, public HttpImageInfoDelegate
+class CStoreView : public CViewBase,
+                   public IAPRequestDelegate,
+                   public VxIAPCenterDelegate,
+                   public HttpImageInfoDelegate,
+                   public IUserEvent
 {
 public:
     static constexpr std::string_view Layout = "02_store";
@@ -40,6 +45,13 @@ public:
     void didGetPayItemList() override;
     void didGetPayItemLogList() override {}
     void didInnerBuy() override;
+
+    // The balances follow the player's record, which the game server's push brings, before or after the web answer.
+    void updateUserLscore(std::int64_t) override { showBalances(); }
+    void updateUserTavoMoney(std::int32_t) override { showBalances(); }
+    void updateUserGender(std::int32_t) override {}
+    void updateUserFaceId(std::int32_t) override {}
+    void updateUserName(const char*) override {}
     void didGetHttpImageInfo(HttpImageInfo* info) override;
     void onSetupIAPFinished(int code, const char* text) override;
     void onPurchaseFinished(int code, const char* text) override;
