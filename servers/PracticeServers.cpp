@@ -35,7 +35,7 @@ PracticeServers::PracticeServers(ServerOptions options) : m_options(std::move(op
     const auto balanceChanged = [this](std::uint32_t user) {
         boost::asio::post(m_io, [this, user] { m_loginService->pushUserInfo(user); });
     };
-    m_web = std::make_unique<WebService>(m_accounts, WebService::Addresses{host, m_login->port(), balanceChanged}, host,
+    m_web = std::make_unique<WebService>(m_accounts, WebService::Addresses{host, m_login->port(), balanceChanged, m_options.assets}, host,
                                          m_options.webPort);
 }
 

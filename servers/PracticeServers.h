@@ -25,6 +25,8 @@ struct ServerOptions
     std::uint32_t seed = 1;
     /// The time source; the steady clock when empty.
     std::function<Millis()> clock;
+    /// The built assets, for the pictures of the store's goods.
+    std::string assets;
 };
 
 class PracticeServers

@@ -212,19 +212,18 @@ bool LoginService::onUserService(LinkId link, std::uint32_t user, std::uint16_t 
 
 void LoginService::sendRanking(LinkId link, std::uint32_t user, std::uint16_t kind, std::uint16_t page)
 {
-    // The kinds rank by chips, wins, biggest pot, highest chips, hands played and chips again among friends.
-    const auto amount = [kind](const Account& account) -> std::int64_t {
-        switch (kind)
+    // Kinds 1 to 3 rank everyone by chips, wins and biggest pot; 4 to 6 the same among the player and his friends.
+    const bool friendsOnly = kind > kWorldKinds;
+    const auto amount = [base = friendsOnly ? kind - kWorldKinds : kind](const Account& account) -> std::int64_t {
+        switch (base)
         {
         case 2: return account.wins;
         case 3: return account.biggestPot;
-        case 4: return account.highestChips;
-        case 5: return std::int64_t{account.wins} + account.losses;
         default: return account.chips;
         }
     };
     std::vector<Account> ranked = m_accounts.all();
-    if (kind == kFriendsRanking && m_social)
+    if (friendsOnly && m_social)
         std::erase_if(ranked, [&](const Account& account) {
             return account.userId != user && !m_social->areFriends(user, account.userId);
         });

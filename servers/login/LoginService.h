@@ -33,8 +33,8 @@ public:
     static constexpr std::size_t kFriendsPerPage = 20;
     /// The preset heads that a player may choose.
     static constexpr std::uint16_t kPresetHeads = 10;
-    /// The ranking kind that counts only the player and his friends.
-    static constexpr std::uint16_t kFriendsRanking = 6;
+    /// The world rankings' kinds; the friends rankings' follow them.
+    static constexpr std::uint16_t kWorldKinds = 3;
     /// Tells the player, wherever logged on, the chips and premium balance that the book now holds.
     void pushUserInfo(std::uint32_t userId);
 

@@ -26,6 +26,8 @@ public:
         std::uint16_t loginPort = 0;
         /// Hears, on the web's threads, of a player whose balances a purchase changed.
         std::function<void(std::uint32_t user)> balanceChanged;
+        /// The built assets, whose store pictures the goods show; none are served without it.
+        std::string assets;
     };
 
     /// Errors of the envelope.
@@ -40,6 +42,8 @@ public:
 
     /// The JSON text that answers a request's parameters; the HTTP side only carries it.
     std::string answer(const std::multimap<std::string, std::string>& parameters) const;
+    /// The mail or gift-bag page of a signed address, or nothing when the address is not one or its key is wrong.
+    std::optional<std::string> mailPage(const std::multimap<std::string, std::string>& parameters) const;
 
 private:
     AccountBook& m_accounts;

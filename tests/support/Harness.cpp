@@ -60,15 +60,6 @@ bool bytesOnTheWay()
     return false;
 }
 
-/// Waits, briefly, until every socket has handed its bytes over, so that a stepped frame sees what a real one
-/// would have after its time.
-void waitForQuietSockets()
-{
-    for (const auto deadline = std::chrono::steady_clock::now() + QuietLimit;
-         bytesOnTheWay() && std::chrono::steady_clock::now() < deadline;)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-}
-
 bool centreOnScreen(const Node& node)
 {
     const Size screen = Director::instance().windowSize();
@@ -130,6 +121,13 @@ Json::Value describe(Node& node)
     return widget;
 }
 
+}
+
+void Harness::waitForQuietSockets()
+{
+    for (const auto deadline = std::chrono::steady_clock::now() + QuietLimit;
+         bytesOnTheWay() && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 Harness::Harness()

@@ -36,6 +36,9 @@ public:
     bool until(std::string_view name, double seconds);
     /// One frame of game time.
     void frame();
+    /// Waits, briefly, until every TCP socket of the process has handed its bytes over, so that a stepped frame sees
+    /// what a real one would have after its time.
+    static void waitForQuietSockets();
 
     /// The topmost showing node of that name, or null.
     stage::Node* showing(std::string_view name) const;

@@ -46,9 +46,9 @@ public:
         m_host = host.substr(0, MaxHost);
         m_port = port;
         m_working = m_running = true;
-        m_qzt = std::make_unique<Thread>("qzt thread", shared_from_this(), &Core::main2Loop);
+        m_qzt = std::make_unique<CLunmoThread>("qzt thread", shared_from_this());
         m_qzt->thread_start(false);
-        m_net = std::make_unique<Thread>("net thread", shared_from_this(), &Core::mainLoop);
+        m_net = std::make_unique<CNetThread>("net thread", shared_from_this());
         m_net->thread_start(false);
         return true;
     }
@@ -198,7 +198,8 @@ public:
     void close()
     {
         std::shared_ptr<ODSocket> socket;
-        std::unique_ptr<Thread> net, qzt;
+        std::unique_ptr<CNetThread> net;
+        std::unique_ptr<CLunmoThread> qzt;
         {
             std::lock_guard state(m_state);
             m_working = m_running = m_connected = false;
@@ -226,19 +227,22 @@ public:
 
 private:
     /// A named thread that runs one of the core's loops.
-    class Thread : public CXThread
+    template <void (Core::*Loop)()>
+    class LoopThread : public CXThread
     {
     public:
-        Thread(std::string_view name, std::shared_ptr<Core> core, void (Core::*loop)())
-            : CXThread(name, core), m_core(core.get()), m_loop(loop)
+        LoopThread(std::string_view name, const std::shared_ptr<Core>& core) : CXThread(name, core), m_core(core.get())
         {
         }
-        void run() override { (m_core->*m_loop)(); }
+        void run() override { (m_core->*Loop)(); }
 
     private:
         Core* m_core;
-        void (Core::*m_loop)();
     };
+    /// Connects and receives.
+    using CNetThread = LoopThread<&Core::mainLoop>;
+    /// Hands the events over to the callback.
+    using CLunmoThread = LoopThread<&Core::main2Loop>;
 
     bool hasEvents()
     {
@@ -252,7 +256,8 @@ private:
     std::condition_variable m_woken;
     std::mutex m_state; // the socket, the threads and the address
     std::shared_ptr<ODSocket> m_socket;
-    std::unique_ptr<Thread> m_net, m_qzt;
+    std::unique_ptr<CNetThread> m_net;
+    std::unique_ptr<CLunmoThread> m_qzt;
     std::string m_host;
     int m_port = 0;
     std::atomic<bool> m_working = false, m_running = false, m_connected = false;

@@ -3,9 +3,13 @@
 #include "LogicLayer/MiniGameManager/MiniGameManager.h"
 #include "LogicLayer/ScreenCalls.h"
 #include "ModuleLayer/MiniGameModule/MiniGameModule.h"
+#include "ModuleLayer/PlazaModule/PlazaModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "UILayer/Activity/ActivityView.h"
 #include "UILayer/DailyLog/DailylogReward.h"
 #include "UILayer/MiniGame/MiniGameView.h"
+#include "UILayer/NewerGuide/NewerGuide.h"
+#include "UILayer/Store/StoreView.h"
 #include "UILayer/Task/TaskView.h"
 
 #include <stage/Layer.h>
@@ -89,6 +93,8 @@ void CDialogModule::closeMiniGameLayer()
 
 void CDialogModule::init()
 {
+    CUIModule::instance()->setStoreMaker([]() -> stage::Node* { return CStoreView::create(); });
+    ScreenCalls::instance()->createNewerGuide = [this] { createNewerGuide(); };
     ScreenCalls::instance()->dailylogRewardFinish = [this](const CMD_GP_LogonOption& option) {
         actDailylogRewardFinish(option);
     };
@@ -101,6 +107,54 @@ void CDialogModule::actDailylogRewardFinish(const CMD_GP_LogonOption& option)
     CDailylogReward* reward = CDailylogReward::create();
     if (reward && open(Dialog::DailylogReward, reward))
         reward->setDailylogInfo(option);
+}
+
+void CDialogModule::createActivityLayer()
+{
+    if (!isOpen(Dialog::Activity))
+        open(Dialog::Activity, CActivityView::create());
+}
+
+void CDialogModule::onRequestActivityList()
+{
+    if (auto* view = dynamic_cast<CActivityView*>(get(Dialog::Activity)))
+        view->onRequestActivityList();
+}
+
+void CDialogModule::loadActivityListFinish(ActivityList* list)
+{
+    if (auto* view = dynamic_cast<CActivityView*>(get(Dialog::Activity)))
+        view->loadActivityListFinish(list);
+}
+
+void CDialogModule::createNewerGuide()
+{
+    stage::log("CDialogModule::createNewerGuide");
+    if (isOpen(Dialog::NewerGuide))
+        return;
+    CNewerGuide* guide = CNewerGuide::create();
+    if (!guide)
+        return;
+    CPlazaModule::instance()->changeScrollSize(0);
+    open(Dialog::NewerGuide, guide);
+}
+
+void CDialogModule::closeNewerGuide()
+{
+    close(Dialog::NewerGuide);
+    CPlazaModule::instance()->changeScrollSize(1);
+}
+
+void CDialogModule::createGuideSelect()
+{
+    close(Dialog::GuideSelect);
+    open(Dialog::GuideSelect, CGuideSelect::create());
+}
+
+void CDialogModule::createNewerGuideNet()
+{
+    // The tutorial is a page of the help view, which the settings provide.
+    stage::log("CDialogModule::createNewerGuideNet");
 }
 
 void CDialogModule::createTaskLayer()

@@ -13,6 +13,8 @@
 
 #include <cstddef>
 
+class ActivityList;
+
 class CDialogModule : public Singleton<CDialogModule>, public CModuleBase
 {
 public:
@@ -55,6 +57,15 @@ public:
     void init();
 
     void createTaskLayer();
+    /// The guide narrows the lobby's scroll area while it is open.
+    void createNewerGuide();
+    void closeNewerGuide();
+    void createGuideSelect();
+    /// The tutorial page, for a novice.
+    void createNewerGuideNet();
+    void createActivityLayer();
+    void onRequestActivityList();
+    void loadActivityListFinish(ActivityList* list);
     void actDailylogRewardFinish(const CMD_GP_LogonOption& option);
     /// The mini-game lobby, with its manager and module from opening to closing.
     void createMiniGameLayer();

@@ -21,6 +21,7 @@
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/UIGoldRain.h"
 #include "UILayer/Plaza/PlazaView.h"
+#include "UILayer/Ranking/RankingView.h"
 
 namespace ScreenSteps
 {
@@ -33,6 +34,11 @@ void join(CGameStateManager& machine)
     ScreenCalls* screens = ScreenCalls::instance();
     screens->showDialog = [](const std::string& text) { UIDialog::show("", text); };
     screens->hideLoading = [] { CUIModule::instance()->HideLoading(0); };
+    screens->rankingLoadFinish = [](std::int32_t pages) {
+        CViewBase* open = CDialogModule::instance()->get(CDialogModule::Dialog::Ranking);
+        if (auto* view = dynamic_cast<CRankingView*>(open))
+            view->actRankingLoadFinish(pages);
+    };
     screens->dailyRewardTaken = [] {
         CDialogModule::instance()->closeDailylogReward();
         UIGoldRain::show();

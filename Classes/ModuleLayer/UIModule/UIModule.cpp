@@ -22,6 +22,7 @@
 #include "UILayer/Common/MessageTop.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
+#include "UILayer/Store/StoreView.h"
 #include "VxLib/VxURL.h"
 #include "config/Settings.h"
 
@@ -416,4 +417,38 @@ void CUIModule::pageStarted(int, const std::string&)
 void CUIModule::pageFinished(int, const std::string&)
 {
     HideLoading(0);
+}
+
+namespace
+{
+
+CStoreView* openStore()
+{
+    return dynamic_cast<CStoreView*>(CUIModule::instance()->getStoreView());
+}
+
+}
+
+void CUIModule::PurchaseFinished(const std::string& sku, int code)
+{
+    if (CStoreView* store = openStore())
+        store->PurchaseFinished(sku, code);
+}
+
+void CUIModule::ConsumeFinished(const std::string& sku, int code)
+{
+    if (CStoreView* store = openStore())
+        store->ConsumeFinished(sku, code);
+}
+
+void CUIModule::IabSetupFinished(int code)
+{
+    if (CStoreView* store = openStore())
+        store->IabSetupFinished(code);
+}
+
+void CUIModule::TavoCoinValueAdd(const std::string& sku, double amount)
+{
+    if (CStoreView* store = openStore())
+        store->TavoCoinValueAdd(sku, amount);
 }

@@ -100,6 +100,11 @@ public:
     void onTips(const std::string& json) override;
     void pageStarted(int code, const std::string& url) override;
     void pageFinished(int code, const std::string& url) override;
+    // The older billing manager's reports, for the open store.
+    void PurchaseFinished(const std::string& sku, int code) override;
+    void ConsumeFinished(const std::string& sku, int code) override;
+    void IabSetupFinished(int code) override;
+    void TavoCoinValueAdd(const std::string& sku, double amount) override;
 
     stage::Layer* getLoginLayer() const { return m_pLoginLayer; }
     stage::Layer* getRegisterLayer() const { return m_pRegisterLayer; }

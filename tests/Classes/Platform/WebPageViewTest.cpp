@@ -31,7 +31,7 @@ struct WebPage : GameScreen
             response.set_content(tallPage(), "text/html");
         });
         web.server.Get("/next", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("<html><body><h2>The second page</h2></body></html>", "text/html");
+            response.set_content(R"(<html><body><h2>The second page</h2><a href="tavo:close">Close</a></body></html>)", "text/html");
         });
         web.server.Get("/help", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"(<html><body><form action="/feedback" method="post">
@@ -116,7 +116,7 @@ TEST_F(WebPage, ShowsThePageInItsRectangleOverTheGameAndTheMaskGoesWhenItHasLoad
     EXPECT_EQ(root().childByTag(CUIModule::WebPageTag), nullptr);
 }
 
-TEST_F(WebPage, TheWheelAndStrokesScrollAndATapFollowsALink)
+TEST_F(WebPage, TheWheelAndStrokesScrollATapFollowsALinkAndThePageClosesItself)
 {
     open("/news");
     const auto first = link("/next");
@@ -141,6 +141,12 @@ TEST_F(WebPage, TheWheelAndStrokesScrollAndATapFollowsALink)
     settle();
     EXPECT_EQ(address(), web.url("/next"));
     EXPECT_FALSE(ui().isLoadingShown());
+
+    // The page's own close link takes it off the screen.
+    ASSERT_TRUE(link("tavo:close"));
+    harness.tap(*link("tavo:close"));
+    settle();
+    EXPECT_EQ(harness.showing(WebPageView::Name), nullptr);
 }
 
 TEST_F(WebPage, AFailedPageStillTakesTheMaskAwayAndShowsWhy)

@@ -3,6 +3,7 @@
 // with as many nodes as it had. TAVO_MONKEY_ACTIONS and TAVO_MONKEY_SEED set the length and the seed of a run.
 #include "LobbyScreens.h"
 
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "config/Settings.h"
 
 #include <algorithm>
@@ -234,8 +235,11 @@ struct Monkey : LobbyScreens
 TEST_F(Monkey, EveryScreenCanBeLeftAndTheLobbyComesBackWithItsNodes)
 {
     logInAsGuest();
-    // What the lobby opens with, as the daily reward, goes first.
+    // What the lobby opens with, as the daily reward, goes first. The newcomer guide is closed here, as its pages
+    // do not turn under the harness's strokes.
     settle(30);
+    if (harness.showing("pnl_newerGuide"))
+        CDialogModule::instance()->closeNewerGuide();
     ASSERT_TRUE(goHome()) << story();
     settle(60);
     const std::multiset<std::string> atFirst = nodes();

@@ -1,0 +1,403 @@
+// The game's own speed and memory, off screen on a machine without a GPU: still screens, screens opened again, the
+// table's frames with and without drawing, and what long play leaves behind. They share one game, which only goes
+// forward, login to lobby to table; run them one filter at a time for figures of a fresh process.
+#include "OffscreenGame.h"
+
+#include "stage/Director.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using Place = OffscreenGame::Place;
+using Millis = std::chrono::duration<double, std::milli>;
+
+constexpr double Megabyte = 1024.0 * 1024.0;
+constexpr double SettleSeconds = 2;
+constexpr double StillSeconds = 5;
+constexpr int TableFrames = 3000;
+constexpr std::size_t WarmHands = 10;
+constexpr double HandLimitSeconds = 120;
+constexpr int DialogRounds = 200;
+// A second of frames after a tap, for whatever the screen builds late.
+constexpr int OpeningFrames = 30;
+constexpr int ArrivalFrames = 300;
+
+// The lobby's buttons that open a screen of their own, closed again with the back key.
+constexpr std::array LobbyScreens{"btn_holdTables", "btn_allinTables", "btnMiniGame",  "btn_mail",
+                                  "btn_task",       "btn_activity",    "btnRanking",   "btn_help",
+                                  "btn_store",      "btn_friends",     "btn_userInfo", "btn_setting"};
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
+/// Reports the spread of per-frame times in milliseconds.
+void reportFrames(benchmark::State& state, const std::vector<double>& millis)
+{
+    state.counters["p50_ms"] = percentile(millis, 0.50);
+    state.counters["p99_ms"] = percentile(millis, 0.99);
+    state.counters["max_ms"] = millis.empty() ? 0 : *std::max_element(millis.begin(), millis.end());
+}
+
+OffscreenGame* gameAt(benchmark::State& state, Place place)
+{
+    OffscreenGame& game = OffscreenGame::instance();
+    if (!game.reach(place))
+    {
+        state.SkipWithError("the game did not get there");
+        return nullptr;
+    }
+    return &game;
+}
+
+/// Opens a lobby screen and closes it again; false if the lobby did not come back. A button that opens nothing yet
+/// leaves the node count as it was, and `opened` false.
+bool openAndClose(OffscreenGame& game, std::string_view button, double& slowestOpeningMs, bool* opened = nullptr)
+{
+    const std::size_t nodes = game.nodeCount();
+    if (!game.tap(button))
+        return false;
+    // The window handles the release in the frame that follows it.
+    auto spent = game.lastRelease();
+    for (int frame = 0; frame < OpeningFrames; ++frame)
+    {
+        game.settle();
+        spent += game.frame();
+        slowestOpeningMs = std::max(slowestOpeningMs, Millis(spent).count());
+        spent = {};
+    }
+    if (opened)
+        *opened = game.nodeCount() != nodes;
+    for (int tries = 0; tries < 3 && !game.showing("btn_playnow"); ++tries)
+    {
+        game.back();
+        game.run(1);
+    }
+    return game.showing("btn_playnow") != nullptr;
+}
+
+// CPU on a still screen, the frame loop at the window's pace and drawing only what changed.
+void stillScreen(benchmark::State& state, Place place)
+{
+    OffscreenGame* game = gameAt(state, place);
+    if (!game)
+        return;
+    game->run(SettleSeconds);
+    const auto interval = std::chrono::duration<double>(stage::Director::instance().animationInterval());
+    for (auto _ : state)
+    {
+        int redraws = 0;
+        const auto cpuStart = processCpuTime();
+        const auto start = std::chrono::steady_clock::now();
+        for (auto next = start; next - start < std::chrono::duration<double>(StillSeconds);)
+        {
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);
+            std::this_thread::sleep_until(next);
+            // No settling: in the window the servers run on a thread of their own, and a still screen waits for
+            // nothing, so the process's time is the game's own.
+            game->frame(static_cast<float>(interval.count()));
+            redraws += stage::Director::instance().needsRedraw();
+            game->screen().drawIfNeeded();
+        }
+        const auto wall = std::chrono::steady_clock::now() - start;
+        state.counters["cpu_percent"] = 100.0 * std::chrono::duration<double>(processCpuTime() - cpuStart).count() /
+                                        std::chrono::duration<double>(wall).count();
+        state.SetIterationTime(std::chrono::duration<double>(wall).count());
+        state.counters["redraws"] = redraws;
+    }
+}
+BENCHMARK_CAPTURE(stillScreen, login, Place::Login)->Name("Game/still/login")->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(stillScreen, lobby, Place::Lobby)->Name("Game/still/lobby")->Iterations(1)->UseManualTime();
+
+// Opening a lobby screen once more: the slowest frame from the tap to a second later, the release counted in the
+// first.
+void reopenScreen(benchmark::State& state, std::string_view button)
+{
+    OffscreenGame* game = gameAt(state, Place::Lobby);
+    double slowest = 0;
+    bool opened = false;
+    if (!game || !openAndClose(*game, button, slowest, &opened))
+    {
+        state.SkipWithError("the screen did not open and close");
+        return;
+    }
+    state.counters["first_ms"] = slowest;
+    state.counters["opened"] = opened;
+    std::vector<double> openings;
+    for (auto _ : state)
+    {
+        double opening = 0;
+        if (!openAndClose(*game, button, opening))
+        {
+            state.SkipWithError("the lobby did not come back");
+            return;
+        }
+        openings.push_back(opening);
+        state.SetIterationTime(opening / 1000);
+    }
+    reportFrames(state, openings);
+}
+
+[[maybe_unused]] const bool reopenRegistered = [] {
+    for (const std::string_view button : LobbyScreens)
+        benchmark::RegisterBenchmark(("Game/reopen/" + std::string(button)).c_str(), reopenScreen, button)
+            ->Iterations(20)
+            ->UseManualTime();
+    return true;
+}();
+
+// Every lobby screen opened and closed many times: the nodes come back to their count and memory stays put.
+void dialogRounds(benchmark::State& state)
+{
+    OffscreenGame* game = gameAt(state, Place::Lobby);
+    if (!game)
+        return;
+    double ignored = 0;
+    for (const auto* button : LobbyScreens)
+        openAndClose(*game, button, ignored);
+    const std::size_t nodes = game->nodeCount();
+    const std::size_t resident = residentBytes();
+    for (auto _ : state)
+        for (int round = 0; round < DialogRounds; ++round)
+            for (const auto* button : LobbyScreens)
+                if (!openAndClose(*game, button, ignored))
+                {
+                    state.SkipWithError("the lobby did not come back");
+                    return;
+                }
+    state.counters["nodes_before"] = static_cast<double>(nodes);
+    state.counters["nodes_after"] = static_cast<double>(game->nodeCount());
+    state.counters["rss_growth_MB"] = (static_cast<double>(residentBytes()) - static_cast<double>(resident)) / Megabyte;
+}
+BENCHMARK(dialogRounds)->Name("Game/long/dialogs")->Iterations(1)->Unit(benchmark::kSecond);
+
+// The table for the first time: from the tap on "play now" to the felt showing, the frames at their real pace, as
+// the table's pictures load on a thread in real time.
+void firstTable(benchmark::State& state)
+{
+    OffscreenGame* game = gameAt(state, Place::Lobby);
+    if (!game)
+        return;
+    game->run(SettleSeconds);
+    for (auto _ : state)
+    {
+        if (!game->tap("btn_playnow"))
+        {
+            state.SkipWithError("no play-now button");
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now() - game->lastRelease();
+        double framesMs = Millis(game->lastRelease()).count(), slowest = framesMs;
+        int frames = 0;
+        for (auto next = start; !game->showing("img_felt") && frames < ArrivalFrames; ++frames)
+        {
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<float>(OffscreenGame::Frame));
+            std::this_thread::sleep_until(next);
+            game->settle();
+            const double ms = Millis(game->frame()).count();
+            framesMs += ms;
+            slowest = std::max(slowest, frames == 0 ? framesMs : ms);
+        }
+        const double wall = Millis(std::chrono::steady_clock::now() - start).count();
+        state.counters["frames"] = frames;
+        state.counters["release_ms"] = Millis(game->lastRelease()).count();
+        state.counters["frames_ms"] = framesMs;
+        state.counters["slowest_frame_ms"] = slowest;
+        state.SetIterationTime(wall / 1000);
+    }
+    if (!game->reach(Place::Table))
+        state.SkipWithError("the table did not show");
+}
+BENCHMARK(firstTable)->Name("Game/firstTable")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Runs the table until that many more hands have ended, or the time is up; the hands that ended.
+std::size_t playHands(OffscreenGame& game, std::size_t hands)
+{
+    const std::size_t start = game.handsFinished();
+    for (double waited = 0; game.handsFinished() < start + hands && waited < HandLimitSeconds * double(hands);
+         waited += OffscreenGame::Frame)
+        game.run(OffscreenGame::Frame);
+    return game.handsFinished() - start;
+}
+
+// Peak memory of the whole process after ten hands: Java layer, practice servers and the graphics library included.
+void peakAfterTenHands(benchmark::State& state)
+{
+    OffscreenGame* game = gameAt(state, Place::Table);
+    if (!game)
+        return;
+    for (auto _ : state)
+        state.counters["hands"] = static_cast<double>(playHands(*game, WarmHands));
+    state.counters["peak_rss_MB"] = static_cast<double>(peakResidentBytes()) / Megabyte;
+    state.counters["rss_MB"] = static_cast<double>(residentBytes()) / Megabyte;
+}
+BENCHMARK(peakAfterTenHands)->Name("Game/peakMemory/tenHands")->Iterations(1)->Unit(benchmark::kSecond);
+
+// One frame of the table in play, stepped but not drawn.
+void tableFrame(benchmark::State& state)
+{
+    OffscreenGame* game = gameAt(state, Place::Table);
+    if (!game)
+        return;
+    game->run(SettleSeconds);
+    std::vector<double> millis;
+    for (auto _ : state)
+    {
+        game->settle();
+        const auto spent = game->frame();
+        millis.push_back(Millis(spent).count());
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+    }
+    reportFrames(state, millis);
+    state.counters["nodes"] = static_cast<double>(game->nodeCount());
+}
+BENCHMARK(tableFrame)
+    ->Name("Game/table/frame")
+    ->Iterations(TableFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+/// Waits until the graphics library has finished what was sent to it, as showing the frame would.
+void finishDrawing(SDL_Renderer* renderer)
+{
+    std::uint32_t pixel = 0;
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+/// How many times over the table's pictures and texts cover the screen.
+double tableCoverage()
+{
+    const stage::Size screen = stage::Director::instance().windowSize();
+    const stage::Rect whole{{}, screen};
+    double covered = 0;
+    stage::Director::instance().forEachInDrawingOrder([&](stage::Node& node) {
+        if (!node.isVisible())
+            return false;
+        if (!node.picture().empty() || !node.text().empty())
+        {
+            const stage::Rect box = node.screenBox();
+            const float left = std::max(box.origin.x, whole.origin.x), bottom = std::max(box.origin.y, whole.origin.y);
+            const float right = std::min(box.origin.x + box.size.width, screen.width);
+            const float top = std::min(box.origin.y + box.size.height, screen.height);
+            if (right > left && top > bottom)
+                covered += double(right - left) * double(top - bottom);
+        }
+        return true;
+    });
+    return covered / (double(screen.width) * double(screen.height));
+}
+
+double drawnTableMs = 0;
+double drawnCoverage = 0;
+
+// The same frame drawn by the game's renderer and finished by the graphics library.
+void drawnTableFrame(benchmark::State& state)
+{
+    OffscreenGame* game = gameAt(state, Place::Table);
+    if (!game)
+        return;
+    game->run(SettleSeconds);
+    stage::Renderer& renderer = game->screen().renderer();
+    auto* sdl = static_cast<SDL_Renderer*>(renderer.native());
+    std::vector<double> millis;
+    for (auto _ : state)
+    {
+        game->settle();
+        const auto stepped = game->frame();
+        const auto start = std::chrono::steady_clock::now();
+        stage::Director::instance().draw(renderer);
+        finishDrawing(sdl);
+        const Millis drawn = std::chrono::steady_clock::now() - start;
+        millis.push_back((Millis(stepped) + drawn).count());
+        state.SetIterationTime(std::chrono::duration<double>(stepped + drawn).count());
+    }
+    reportFrames(state, millis);
+    drawnCoverage = tableCoverage();
+    drawnTableMs = percentile(millis, 0.5);
+    state.counters["coverage"] = drawnCoverage;
+}
+BENCHMARK(drawnTableFrame)
+    ->Name("Game/table/drawn")
+    ->Iterations(TableFrames / 10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A bare loop on the same renderer: one screen-sized picture blended over the screen as many times as the table's
+// pictures cover it.
+void bareSdlFrame(benchmark::State& state)
+{
+    OffscreenGame* game = gameAt(state, Place::Table);
+    if (!game)
+        return;
+    if (drawnCoverage == 0)
+        drawnCoverage = tableCoverage();
+    auto* sdl = static_cast<SDL_Renderer*>(game->screen().renderer().native());
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl, &width, &height);
+    SDL_Texture* picture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height), 0x80408020u);
+    SDL_UpdateTexture(picture, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    std::vector<double> millis;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        SDL_RenderClear(sdl);
+        for (double left = drawnCoverage; left > 0; left -= 1)
+        {
+            const SDL_Rect part{0, 0, width, static_cast<int>(height * std::min(1.0, left))};
+            SDL_RenderCopy(sdl, picture, &part, &part);
+        }
+        finishDrawing(sdl);
+        const Millis spent = std::chrono::steady_clock::now() - start;
+        millis.push_back(spent.count());
+        state.SetIterationTime(spent.count() / 1000);
+    }
+    SDL_DestroyTexture(picture);
+    stage::Director::instance().setNeedsRedraw();
+    reportFrames(state, millis);
+    state.counters["coverage"] = drawnCoverage;
+    if (drawnTableMs > 0)
+        state.counters["table_over_bare_p50"] = drawnTableMs / percentile(millis, 0.5);
+}
+BENCHMARK(bareSdlFrame)
+    ->Name("Game/table/bareSdl")
+    ->Iterations(TableFrames / 10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Many hands at one table: after warm-up the nodes come back to their count and memory stays put.
+void manyHands(benchmark::State& state)
+{
+    OffscreenGame* game = gameAt(state, Place::Table);
+    if (!game)
+        return;
+    playHands(*game, WarmHands);
+    const std::size_t nodes = game->nodeCount();
+    const std::size_t resident = residentBytes();
+    std::size_t played = 0;
+    for (auto _ : state)
+        played = playHands(*game, static_cast<std::size_t>(state.range(0)));
+    state.counters["hands"] = static_cast<double>(played);
+    state.counters["nodes_before"] = static_cast<double>(nodes);
+    state.counters["nodes_after"] = static_cast<double>(game->nodeCount());
+    state.counters["rss_growth_MB"] = (static_cast<double>(residentBytes()) - static_cast<double>(resident)) / Megabyte;
+}
+BENCHMARK(manyHands)->Name("Game/long/hands")->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+}
