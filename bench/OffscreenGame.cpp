@@ -29,6 +29,7 @@ using namespace stage;
 constexpr int BenchTouch = 1;
 // Long enough for any screen's way there through loopback and its opening animation.
 constexpr double ArrivalLimit = 10;
+constexpr double ComingIn = 2;
 
 /// Counts the hands that the table ends.
 struct HandCounter final : IMessageObserverBase
@@ -113,7 +114,11 @@ bool OffscreenGame::reach(Place place)
             m_place = step.to;
             continue;
         }
-        if (!waitFor(step.waitFor, ArrivalLimit) || !tap(step.thenTap) || !waitFor(step.arrival, ArrivalLimit))
+        if (!waitFor(step.waitFor, ArrivalLimit))
+            return false;
+        // A screen takes no taps while it is still coming in.
+        run(ComingIn);
+        if (!tap(step.thenTap) || !waitFor(step.arrival, ArrivalLimit))
             return false;
         m_place = step.to;
     }
