@@ -63,6 +63,8 @@ int GameWindow::run(stage::Application& application, const stage::LaunchOptions&
         if (events.quitting)
             break;
         director.stepByClock();
+        if (HostServices::quitRequested())
+            break;
         screen->drawIfNeeded();
         const double interval = director.isAnimating() ? director.animationInterval() : IdlePoll;
         const double spent = std::chrono::duration<double>(stage::now() - frameStart).count();

@@ -1,5 +1,5 @@
 // The game in a window of its own: the frame loop at the director's pace, the window's events as the game's input,
-// minimising as going to the background, and closing or Ctrl-C as the end.
+// minimising as going to the background, and closing, Ctrl-C or the game asking to quit as the end.
 #pragma once
 
 #include "stage/Application.h"

@@ -24,6 +24,7 @@ constexpr const char* StorageName = "tavopoker";
 // How long the process may take to end once asked.
 constexpr std::chrono::milliseconds LastBreath{500};
 constexpr const char* JavaLayer = "tavopoker.jar";
+constexpr const char* Activity = "com/vx/vizeduv/TavoPoker";
 /// The client id that the desktop game gives the web services.
 constexpr const char* DesktopClientId = "tavo-desktop";
 
@@ -52,8 +53,7 @@ void startJavaLayer(const std::filesystem::path& libraries, const HostOptions& o
     const std::string startup = "{\"CLIENT_ID\":" + jsonString(DesktopClientId) +
                                 ",\"TAVO_POKER_ADMIN\":" + jsonString(options.launch.webAddress) +
                                 ",\"DEFAULT_LAN\":" + jsonString(options.launch.language) + "}";
-    if (!stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
-                                 "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+    if (!stage::java::callStatic(Activity, "startDesktop", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                                  (libraries / GameLibrary).string(), options.storage.string(), startup))
         stage::log("HostServices cannot start the Java layer from %s", jar.string());
 }
@@ -137,6 +137,11 @@ int HostServices::leave(int status)
         std::_Exit(status);
     }).detach();
     return status;
+}
+
+bool HostServices::quitRequested()
+{
+    return stage::java::callStatic<bool>(Activity, "isQuitRequested", "()Z").value_or(false);
 }
 
 std::unique_ptr<stage::Application> HostServices::loadApplication(std::string& fault)

@@ -50,6 +50,9 @@ public:
     /// cut off. Returns the status, for main to return.
     static int leave(int status);
 
+    /// The game asked to end, as its quit dialog does; the host then ends as when the window is closed.
+    static bool quitRequested();
+
     /// The game library's application, or null with the reason in `fault`.
     std::unique_ptr<stage::Application> loadApplication(std::string& fault);
 

@@ -23,17 +23,19 @@ PracticeServers::PracticeServers(ServerOptions options) : m_options(std::move(op
         auto& server = m_roomServers.emplace_back(std::make_unique<GameServer>(m_io, host, port));
         auto& room = m_rooms.emplace_back(std::make_unique<RoomService>(
             rooms[i], m_accounts, *server, m_options.seed + 1 + static_cast<std::uint32_t>(i)));
+        room->setSocial(&m_social);
         server->attach(room.get());
         // The list shows made-up crowds, as a live room would have.
         list.push_back(roomRecord(rooms[i], server->port(), 40 + static_cast<std::uint32_t>(i * 37 % 200)));
     }
     m_loginService = std::make_unique<LoginService>(m_accounts, *m_login, std::move(list), m_options.seed);
+    m_loginService->setSocial(&m_social);
     m_login->attach(m_loginService.get());
     // The web's threads hand a purchase's new balances to the login server's own thread.
     const auto balanceChanged = [this](std::uint32_t user) {
         boost::asio::post(m_io, [this, user] { m_loginService->pushUserInfo(user); });
     };
-    m_web = std::make_unique<WebService>(m_accounts, WebService::Addresses{host, m_login->port(), balanceChanged}, host,
+    m_web = std::make_unique<WebService>(m_accounts, WebService::Addresses{host, m_login->port(), balanceChanged, m_options.assets}, host,
                                          m_options.webPort);
 }
 

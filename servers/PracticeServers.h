@@ -25,6 +25,8 @@ struct ServerOptions
     std::uint32_t seed = 1;
     /// The time source; the steady clock when empty.
     std::function<Millis()> clock;
+    /// The built assets, for the pictures of the store's goods.
+    std::string assets;
 };
 
 class PracticeServers
@@ -44,12 +46,14 @@ public:
     void run(const std::stop_token& stop);
 
     AccountBook& accounts() { return m_accounts; }
+    SocialBook& social() { return m_social; }
 
 private:
     Millis now() const;
 
     ServerOptions m_options;
     AccountBook m_accounts;
+    SocialBook m_social{m_accounts};
     boost::asio::io_context m_io;
     std::unique_ptr<GameServer> m_login;
     std::unique_ptr<LoginService> m_loginService;

@@ -43,6 +43,9 @@ public:
     {
         assert(m_buffer.data() != nullptr && "m_pcbBuffer!=NULL");
         const std::size_t size = data.size();
+        assert((size == 0 || data.bytes().data() != nullptr) && "pData!=NULL");
+        // A caller's error, "(wDataSize+sizeof(tagDataDescribe)+m_wDataSize)<=m_wBufferSize" broken, that is refused
+        // rather than fatal: the block would not fit.
         if (size + sizeof(tagDataDescribe) + m_wDataSize > m_buffer.size())
             return false;
         const tagDataDescribe describe{static_cast<std::uint16_t>(size), kind};

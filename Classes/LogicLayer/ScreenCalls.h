@@ -23,6 +23,10 @@ public:
     std::function<void()> hideLoading;
     std::function<void()> createNewerGuide;
     std::function<void(const CMD_GP_LogonOption& option)> dailylogRewardFinish;
+    /// The ranking answer came, with the number of its pages.
+    std::function<void(std::int32_t pages)> rankingLoadFinish;
+    /// The daily reward was granted: its dialog goes and the gold rain plays.
+    std::function<void()> dailyRewardTaken;
 
     template <class Call, class... Args>
     void call(const Call& target, std::string_view what, Args&&... args) const

@@ -96,3 +96,9 @@ void QHWebView::type(const std::string& text)
 {
     callWebView("type", "(Ljava/lang/String;)V", text);
 }
+
+bool QHWebView::typing()
+{
+    const auto view = webView();
+    return view && *view && stage::java::callMethod<bool>(view->get(), JavaWebView, "typing", "()Z").value_or(false);
+}

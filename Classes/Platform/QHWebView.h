@@ -25,6 +25,8 @@ public:
     static void scrollBy(std::int32_t pixels);
     /// Text for the form field that has the keyboard; "\b" takes a character back.
     static void type(const std::string& text);
+    /// Whether a form field of the page shown takes the keyboard.
+    static bool typing();
 
     bool init() { return true; }
     /// Shows the page in this rectangle of the screen, the numbers cut to whole ones.

@@ -1,10 +1,23 @@
 #include "Net/Common/MemoryPool.h"
 
+#include <stage/Log.h>
+
 #include <cstring>
 #include <fstream>
+#include <new>
 
 namespace MemPool
 {
+namespace
+{
+
+/// A use of the pool that cannot be right; the pool stays as it was and says so.
+void fault(const char* what)
+{
+    stage::log("CMemoryPool %s", what);
+}
+
+}
 
 CMemoryPool::CMemoryPool(std::size_t initialSize, std::size_t chunkSize, std::size_t minimalAllocation, bool markMemory)
     : m_chunkSize(MaxValue(chunkSize, 1)), m_markMemory(markMemory), m_minimalAllocation(minimalAllocation)
@@ -25,7 +38,8 @@ void* CMemoryPool::GetMemory(std::size_t size)
     SMemoryChunk* chunk = FindChunkSuitableToHoldMemory(bestSize);
     while (!chunk)
     {
-        AllocateMemory(MaxValue(bestSize, CalculateBestMemoryBlockSize(m_minimalAllocation)));
+        if (!AllocateMemory(MaxValue(bestSize, CalculateBestMemoryBlockSize(m_minimalAllocation))))
+            return nullptr;
         chunk = FindChunkSuitableToHoldMemory(bestSize);
     }
     m_usedSize += bestSize;
@@ -39,8 +53,10 @@ void CMemoryPool::FreeMemory(void* pointer, std::size_t)
 {
     SMemoryChunk* chunk = FindChunkHoldingPointerTo(pointer);
     // Not handed out here, or given back already: nothing to free.
-    if (!chunk || chunk->UsedSize == 0 || m_objectCount == 0)
-        return;
+    if (!chunk)
+        return fault("ERROR : Requested Pointer not in Memory Pool");
+    if (chunk->UsedSize == 0 || m_objectCount == 0)
+        return fault("ERROR : Request to delete more Memory then allocated.");
     for (std::size_t chunks = CalculateNeededChunks(chunk->UsedSize); chunks > 0; --chunks, chunk = chunk->Next)
     {
         chunk->UsedSize = 0;
@@ -56,8 +72,15 @@ bool CMemoryPool::AllocateMemory(std::size_t size)
 {
     const std::size_t chunks = CalculateNeededChunks(size);
     const std::size_t bestSize = chunks * m_chunkSize;
-    auto& block = m_blocks.emplace_back(std::make_unique<std::uint8_t[]>(bestSize));
-    auto& records = m_records.emplace_back(std::make_unique<SMemoryChunk[]>(chunks));
+    std::unique_ptr<std::uint8_t[]> newBlock(new (std::nothrow) std::uint8_t[bestSize]);
+    std::unique_ptr<SMemoryChunk[]> newRecords(new (std::nothrow) SMemoryChunk[chunks]);
+    if (!newBlock || !newRecords)
+    {
+        fault("Error : System ran out of Memory");
+        return false;
+    }
+    auto& block = m_blocks.emplace_back(std::move(newBlock));
+    auto& records = m_records.emplace_back(std::move(newRecords));
     m_poolSize += bestSize;
     m_freeSize += bestSize;
     m_chunkCount += static_cast<unsigned int>(chunks);
@@ -109,11 +132,15 @@ SMemoryChunk* CMemoryPool::SkipChunks(SMemoryChunk* chunk, std::size_t count) co
 {
     for (; chunk && count > 0; --count)
         chunk = chunk->Next;
+    if (!chunk)
+        fault("Error : Chunk == NULL was not expected.");
     return chunk;
 }
 
 void CMemoryPool::SetMemoryChunkValues(SMemoryChunk* chunk, std::size_t size)
 {
+    if (!chunk)
+        return fault("Error : Invalid NULL-Pointer passed");
     // Every chunk of the request is marked, with what is handed out from it onward.
     for (std::size_t left = size; chunk && left > 0; chunk = chunk->Next)
     {
@@ -141,8 +168,12 @@ void CMemoryPool::LinkChunksToData(SMemoryChunk* records, std::size_t count, std
 
 void CMemoryPool::RecalcChunkMemorySize(SMemoryChunk* chunk, std::size_t count)
 {
-    for (std::size_t i = 0; chunk && i < count; ++i, chunk = chunk->Next)
+    for (std::size_t i = 0; i < count; ++i, chunk = chunk->Next)
+    {
+        if (!chunk)
+            return fault("Error : ptrChunk == NULL");
         chunk->DataSize = (count - i) * m_chunkSize;
+    }
 }
 
 SMemoryChunk* CMemoryPool::FindChunkHoldingPointerTo(const void* pointer) const

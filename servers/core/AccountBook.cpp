@@ -90,4 +90,13 @@ bool AccountBook::update(std::uint32_t userId, const std::function<void(Account&
     return true;
 }
 
+std::vector<Account> AccountBook::all() const
+{
+    const std::lock_guard lock(m_lock);
+    std::vector<Account> accounts;
+    for (const auto& [userId, account] : m_accounts)
+        accounts.push_back(account);
+    return accounts;
+}
+
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace practice
 {
@@ -58,6 +59,9 @@ public:
     std::string issueRoomPassword(std::uint32_t userId);
     /// Whether the user id and room password belong together.
     bool checkRoomPassword(std::uint32_t userId, const std::string& password) const;
+
+    /// Every account, people and computers, in user-id order.
+    std::vector<Account> all() const;
 
     /// Changes an account under the book's lock; false when there is none.
     bool update(std::uint32_t userId, const std::function<void(Account&)>& change);

@@ -4,6 +4,7 @@
 
 #include "core/AccountBook.h"
 #include "core/Outbox.h"
+#include "core/SocialBook.h"
 #include "login/RewardService.h"
 
 #include "Data/LogonRecords.h"
@@ -26,6 +27,14 @@ public:
     void onClose(LinkId link) override;
     void onTime(Millis) override {}
 
+    /// Friends, follows and presents; without it the friend commands go unanswered.
+    void setSocial(SocialBook* social) { m_social = social; }
+    /// How many friends a page of the friend list holds.
+    static constexpr std::size_t kFriendsPerPage = 20;
+    /// The preset heads that a player may choose.
+    static constexpr std::uint16_t kPresetHeads = 10;
+    /// The world rankings' kinds; the friends rankings' follow them.
+    static constexpr std::uint16_t kWorldKinds = 3;
     /// Tells the player, wherever logged on, the chips and premium balance that the book now holds.
     void pushUserInfo(std::uint32_t userId);
 
@@ -34,6 +43,11 @@ private:
     bool onGuideStep(LinkId link, Payload payload);
     void sendLogonSuccess(LinkId link, const Account& account);
     void sendLogonOption(LinkId link, const Account& account);
+    bool onUserService(LinkId link, std::uint32_t user, std::uint16_t sub, Payload payload);
+    bool onFriendCommand(LinkId link, std::uint32_t user, std::uint16_t sub, Payload payload);
+    void sendRanking(LinkId link, std::uint32_t user, std::uint16_t kind, std::uint16_t page);
+    void sendFriendList(LinkId link, std::uint32_t user, std::uint16_t type, std::uint16_t page);
+    void sendPresentList(LinkId link, std::uint32_t user);
 
     AccountBook& m_accounts;
     Outbox& m_outbox;
@@ -41,6 +55,7 @@ private:
     RewardService m_rewards;
     /// The user logged on over each link.
     std::map<LinkId, std::uint32_t> m_users;
+    SocialBook* m_social = nullptr;
 };
 
 }

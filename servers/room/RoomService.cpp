@@ -2,6 +2,11 @@
 
 #include "dealer/ComputerPlayer.h"
 
+#include "Data/ChatRecords.h"
+#include "Data/FriendRecords.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace practice
@@ -98,6 +103,13 @@ bool RoomService::onLogon(LinkId link, Payload payload)
     }
     if (member.buyIn == 0)
         member.buyIn = m_config.maxEnter;
+    if (m_social)
+    {
+        m_social->setRoom(member.userId, m_config.roomId);
+        m_social->setReach(member.userId, this, [this, link](const CMD_GF_Message& message) {
+            m_outbox.send(link, MDM_GF_FRAME, SUB_GF_SYSTEM_MESSAGE, message);
+        });
+    }
     sendRoom(link);
     return true;
 }
@@ -209,7 +221,7 @@ bool RoomService::onUserCommand(Member& member, std::uint16_t sub, Payload paylo
         if (member.table != INVALID_TABLE)
             standUp(member, UserStatus::Free);
         return true;
-    default: return true;
+    default: return m_social ? onFriendCommand(member, sub, payload) : true;
     }
 }
 
@@ -377,6 +389,8 @@ bool RoomService::onFrameCommand(Member& member, std::uint16_t sub, Payload payl
         }
         return true;
     }
+    case SUB_GF_USER_CHAT:
+    case SUB_GF_USER_MAGIC: return onChat(member, sub, payload);
     default: return true;
     }
 }
@@ -466,6 +480,12 @@ void RoomService::onClose(LinkId link)
     if (!member)
         return;
     member->link = 0;
+    if (m_social)
+    {
+        m_social->dropReach(member->userId, this);
+        if (m_social->roomOf(member->userId) == m_config.roomId)
+            m_social->setRoom(member->userId, 0);
+    }
     if (member->table == INVALID_TABLE || member->status == UserStatus::LookingOn)
     {
         if (member->table != INVALID_TABLE)
@@ -743,6 +763,151 @@ void RoomService::endHand(std::uint16_t tableId)
                 m_idleComputers.push_back(userId);
                 break;
             }
+}
+
+bool RoomService::onChat(Member& member, std::uint16_t sub, Payload payload)
+{
+    const auto chat = payload.padded<CMD_GF_UserChat>();
+    if (payload.size() < ChatHeadSize || chat.wChatLength == 0 || chat.wChatLength > sizeof chat.szChatMessage ||
+        payload.size() != ChatHeadSize + chat.wChatLength)
+        return false;
+    // A message speaks for its sender, a prop for its thrower: no one speaks for another player.
+    const std::uint32_t speaker = sub == SUB_GF_USER_CHAT ? chat.dwSendUserID : chat.dwTargetUserID;
+    if (speaker != member.userId || member.table == INVALID_TABLE)
+        return true;
+    if (sub == SUB_GF_USER_MAGIC)
+    {
+        // A prop costs one cell score, from the chips that are not on the table.
+        bool paid = false;
+        m_accounts.update(member.userId, [&](Account& account) {
+            if (account.chips - member.stack < m_config.cellScore)
+                return;
+            account.chips -= m_config.cellScore;
+            paid = true;
+        });
+        if (!paid)
+            return true;
+        broadcastScore(member);
+    }
+    broadcast(member.table, {MDM_GF_FRAME, sub}, payload.bytes());
+    return true;
+}
+
+bool RoomService::onFriendCommand(Member& member, std::uint16_t sub, Payload payload)
+{
+    const std::uint32_t me = member.userId;
+    const auto pair = payload.exactly<FriendPairRequest>();
+    const auto body = payload.exactly<FriendRequestBody>();
+    const auto result = [&](std::uint16_t answer, bool ok) {
+        m_outbox.send(member.link, MDM_GR_USER, answer, FriendResult{ok ? 1u : 0u});
+    };
+    const std::string name = m_accounts.byUser(me)->name;
+    switch (sub)
+    {
+    case SUB_GR_JOIN_FRIEND_TABLE: {
+        const auto friendId = payload.exactly<std::uint32_t>();
+        if (!friendId)
+            return false;
+        joinFriendTable(member, *friendId);
+        return true;
+    }
+    case SUB_GR_FRIEND_ADD:
+        if (!body || body->dwFirstID != me)
+            return false;
+        if (m_social->requestFriend(me, body->dwSecondID))
+            m_social->deliver(body->dwSecondID, SMT_FRIEND_REQUEST, fmt::format("{}|{}", name, me));
+        return true;
+    case SUB_GR_FRIEND_ADD_ACCEPT:
+    case SUB_GR_FRIEND_ADD_REFUSE:
+        if (!body || body->dwSecondID != me)
+            return false;
+        m_social->answerRequest(body->dwFirstID, me, sub == SUB_GR_FRIEND_ADD_ACCEPT);
+        return true;
+    case SUB_GR_REFUSE_JOIN_GAME: return body && body->dwFirstID == me;
+    case SUB_GR_FOLLOW_ADD:
+        if (!pair || pair->dwUserID != me)
+            return false;
+        result(SUB_GR_FOLLOW_ADD_RESULT, m_social->follow(me, pair->dwOtherID));
+        return true;
+    case SUB_GR_UNFOLLOW:
+        if (!pair || pair->dwUserID != me)
+            return false;
+        result(SUB_GR_UNFOLLOW_RESULT, m_social->unfollow(me, pair->dwOtherID));
+        return true;
+    case SUB_GR_INDIVIDUAL_QUERY:
+        if (!pair || pair->dwUserID != me)
+            return false;
+        m_outbox.send(member.link, MDM_GR_USER, SUB_GR_INDIVIDUAL_STATUS,
+                      IndividualStatus{m_social->areFriends(me, pair->dwOtherID) ? 1u : 0u,
+                                       m_social->follows(me, pair->dwOtherID) ? 1u : 0u});
+        return true;
+    case SUB_GR_TABLE_FRIEND_REQUEST: {
+        const auto asker = payload.exactly<std::uint32_t>();
+        if (!asker || *asker != me)
+            return false;
+        sendTableFriends(member);
+        return true;
+    }
+    case SUB_GR_JOIN_FRIEND_ROOM: {
+        if (!pair || pair->dwUserID != me)
+            return false;
+        const std::uint16_t room = m_social->areFriends(me, pair->dwOtherID) ? m_social->roomOf(pair->dwOtherID) : 0;
+        m_outbox.send(member.link, MDM_GR_USER, SUB_GR_JOIN_FRIEND_ROOM_RESULT, JoinFriendRoomResult{room != 0, room});
+        return true;
+    }
+    case SUB_GR_INVITE_FRIEND: {
+        const auto invite = payload.exactly<FriendInviteRequest>();
+        if (!invite || invite->dwUserID != me)
+            return false;
+        if (m_social->areFriends(me, invite->dwFriendID))
+            m_social->deliver(invite->dwFriendID, SMT_GAME_INVITATION,
+                              fmt::format("{}|{}|{}", name, me, m_config.roomId));
+        return true;
+    }
+    default: return true;
+    }
+}
+
+void RoomService::joinFriendTable(Member& member, std::uint32_t friendId)
+{
+    SitDownRequest request{};
+    const auto found = m_members.find(friendId);
+    if (found != m_members.end() && found->second.table != INVALID_TABLE &&
+        m_social->areFriends(member.userId, friendId))
+    {
+        const Table& table = m_tables[found->second.table];
+        const auto free = std::ranges::find(table.chairs, 0u);
+        if (free != table.chairs.end())
+        {
+            request.wTableID = found->second.table;
+            request.wChairID = static_cast<std::uint16_t>(free - table.chairs.begin());
+        }
+    }
+    // A friend who has gone, or a full table: any seat in the room will do.
+    sitDown(member, request);
+}
+
+void RoomService::sendTableFriends(const Member& member)
+{
+    const std::vector<std::uint32_t> friends = m_social->friendsOf(member.userId);
+    std::vector<std::uint8_t> list;
+    for (const std::uint32_t friendId : friends)
+    {
+        const auto other = m_accounts.byUser(friendId);
+        if (!other)
+            continue;
+        CMD_GR_FriendInfo info{};
+        setFieldText(info.szName, other->name);
+        info.dwUserID = friendId;
+        info.dwFaceID = other->faceId;
+        info.wPlayStatus = m_social->roomOf(friendId) != 0 ? PLAY_STATUS_JOINABLE : 0;
+        info.cbGender = other->gender;
+        info.wCount = static_cast<std::uint16_t>(friends.size());
+        appendRecord(list, info);
+    }
+    if (list.empty())
+        appendRecord(list, CMD_GR_FriendInfo{});
+    m_outbox.send(member.link, {MDM_GR_USER, SUB_GR_TABLE_FRIEND_LIST}, list);
 }
 
 }

@@ -6,6 +6,7 @@
 #include "core/AccountBook.h"
 #include "core/Outbox.h"
 #include "core/RoomCatalog.h"
+#include "core/SocialBook.h"
 #include "dealer/HoldemHand.h"
 
 #include "Data/HandRecords.h"
@@ -43,6 +44,9 @@ public:
     void onClose(LinkId link) override;
     void onTime(Millis now) override;
 
+    /// Friends, follows, invitations and chat; without it the friend commands go unanswered.
+    void setSocial(SocialBook* social) { m_social = social; }
+
     const RoomConfig& config() const { return m_config; }
     std::uint32_t onlineCount() const;
 
@@ -79,6 +83,10 @@ private:
     bool onUserCommand(Member& member, std::uint16_t sub, Payload payload);
     bool onFrameCommand(Member& member, std::uint16_t sub, Payload payload);
     bool onGameCommand(Member& member, std::uint16_t sub, Payload payload);
+    bool onFriendCommand(Member& member, std::uint16_t sub, Payload payload);
+    bool onChat(Member& member, std::uint16_t sub, Payload payload);
+    void joinFriendTable(Member& member, std::uint32_t friendId);
+    void sendTableFriends(const Member& member);
 
     Member* memberOf(LinkId link);
     void sendRoom(LinkId link);
@@ -123,6 +131,7 @@ private:
     std::map<LinkId, std::uint32_t> m_links;
     std::vector<Table> m_tables;
     std::vector<std::uint32_t> m_idleComputers;
+    SocialBook* m_social = nullptr;
 };
 
 }

@@ -1,9 +1,14 @@
 #include "web/WebService.h"
 
+#include "Core/MD5.h"
+
+#include <config/Settings.h>
 #include <fmt/format.h>
 #include <json/json.h>
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace practice
@@ -40,8 +45,28 @@ WebService::WebService(AccountBook& accounts, Addresses addresses, const std::st
         else
             response.status = 404;
     });
-    m_server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    m_server.Get("/goods/([a-z0-9_]+\\.png)", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::filesystem::path file =
+            std::filesystem::path(m_addresses.assets) / "ui" / "store" / "goods" / std::string(request.matches[1]);
+        std::ifstream in(file, std::ios::binary);
+        if (m_addresses.assets.empty() || !in)
+        {
+            response.status = 404;
+            return;
+        }
+        response.set_content(std::string(std::istreambuf_iterator<char>(in), {}), "image/png");
+    });
+    // The requests come to the base address itself; any other path is not found.
+    m_server.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
         const std::multimap<std::string, std::string> parameters(request.params.begin(), request.params.end());
+        if (parameter(parameters, "a") == "message")
+        {
+            if (const auto page = mailPage(parameters))
+                response.set_content(*page, "text/html; charset=utf-8");
+            else
+                response.status = 403;
+            return;
+        }
         response.set_content(answer(parameters), "application/json; charset=utf-8");
     });
     const int bound = port == 0 ? m_server.bind_to_any_port(host) : (m_server.bind_to_port(host, port) ? port : -1);
@@ -60,7 +85,7 @@ WebService::~WebService()
     m_server.stop();
 }
 
-std::string WebService::answer(const std::multimap<std::string, std::string>& parameters)
+std::string WebService::answer(const std::multimap<std::string, std::string>& parameters) const
 {
     const std::string name = parameter(parameters, "name").value_or("");
     if (auto store = m_store->answer(name, parameters))
@@ -89,11 +114,47 @@ std::string WebService::answer(const std::multimap<std::string, std::string>& pa
     if (name == "get_message_amount")
     {
         Json::Value data;
-        data["amount"]["mail"] = 0;
-        data["amount"]["giftbag"] = 0;
+        // Each player has the welcome mail and the starter gift bag.
+        data["amount"]["mail"] = 1;
+        data["amount"]["giftbag"] = 1;
         return envelope(0, "", data);
     }
     return envelope(kUnknownRequest, "unknown request");
+}
+
+std::optional<std::string> WebService::mailPage(const std::multimap<std::string, std::string>& parameters) const
+{
+    const auto roleName = parameter(parameters, "rolename");
+    const auto client = parameter(parameters, "client_id");
+    const auto type = parameter(parameters, "msg_type");
+    const auto key = parameter(parameters, "key");
+    if (!roleName || !client || !type || !key ||
+        *key != CMD5Encrypt::EncryptData(*client + *type + *roleName + std::string(settings::signing::mailKey)))
+        return std::nullopt;
+    const auto account = m_accounts.byRoleName(*roleName);
+    if (!account || (*type != "mail" && *type != "giftbag"))
+        return std::nullopt;
+    // The name is the player's own text: it goes into the page escaped.
+    std::string name;
+    for (const char c : account->name)
+        switch (c)
+        {
+        case '<': name += "&lt;"; break;
+        case '>': name += "&gt;"; break;
+        case '&': name += "&amp;"; break;
+        case '"': name += "&quot;"; break;
+        default: name += c;
+        }
+    const bool mail = *type == "mail";
+    return fmt::format(
+        R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
+body {{ margin: 0; background: #131F2D; color: #F4F1E8; font-family: Inter, sans-serif; }}
+.item {{ margin: 16px; padding: 16px 20px; border-radius: 16px; background: #1D2E40; border: 1px solid rgba(255,255,255,.12); }}
+h2 {{ margin: 0 0 8px; font-size: 20px; color: #FBD87A; }} p {{ margin: 0; font-size: 16px; color: #B9C6D3; }}
+</style></head><body><div class="item"><h2>{}</h2><p>{}</p></div></body></html>)",
+        mail ? "Welcome to Tavo Poker" : "Starter gift bag",
+        mail ? fmt::format("Hello {}, your friends Lucia, Marco and Yuki are waiting at the tables.", name)
+             : std::string("A present of chips waits for you in the friends window."));
 }
 
 }

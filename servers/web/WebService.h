@@ -26,6 +26,8 @@ public:
         std::uint16_t loginPort = 0;
         /// Hears, on the web's threads, of a player whose balances a purchase changed.
         std::function<void(std::uint32_t user)> balanceChanged;
+        /// The built assets, whose store pictures the goods show; none are served without it.
+        std::string assets;
     };
 
     /// Errors of the envelope.
@@ -39,14 +41,17 @@ public:
     std::uint16_t port() const { return m_port; }
 
     /// The JSON text that answers a request's parameters; the HTTP side only carries it.
-    std::string answer(const std::multimap<std::string, std::string>& parameters);
+    std::string answer(const std::multimap<std::string, std::string>& parameters) const;
+    /// The mail or gift-bag page of a signed address, or nothing when the address is not one or its key is wrong.
+    std::optional<std::string> mailPage(const std::multimap<std::string, std::string>& parameters) const;
 
 private:
     AccountBook& m_accounts;
     Addresses m_addresses;
     httplib::Server m_server;
     std::uint16_t m_port = 0;
-    std::optional<StoreCounter> m_store;
+    /// Its orders change under its own lock, whatever thread asks.
+    mutable std::optional<StoreCounter> m_store;
     std::jthread m_thread;
 };
 

@@ -42,6 +42,7 @@ int main(int argc, char** argv)
         return HostServices::leave(EXIT_FAILURE);
     }
 
-    harness->serve(std::cin, std::cout);
+    // The game's quit dialog ends the driver as the end of its input does.
+    harness->serve(std::cin, std::cout, &HostServices::quitRequested);
     return HostServices::leave(EXIT_SUCCESS);
 }

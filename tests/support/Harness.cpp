@@ -262,7 +262,7 @@ bool Harness::shot(const std::string& file)
     return shot().savePng(file);
 }
 
-void Harness::serve(std::istream& input, std::ostream& output)
+void Harness::serve(std::istream& input, std::ostream& output, const std::function<bool()>& ended)
 {
     for (std::string line; std::getline(input, line);)
     {
@@ -271,6 +271,8 @@ void Harness::serve(std::istream& input, std::ostream& output)
         if (line == "quit")
             return;
         output << execute(line) << std::endl;
+        if (ended && ended())
+            return;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "stage/Node.h"
 #include "stage/Screen.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -55,8 +56,9 @@ public:
 
     /// One line of the driver's protocol; the answer is "ok", "ok PAYLOAD" or "error REASON". `quit` is the caller's.
     std::string execute(std::string_view line);
-    /// Answers each line of the input with one flushed line of output, until `quit` or the end of the input.
-    void serve(std::istream& input, std::ostream& output);
+    /// Answers each line of the input with one flushed line of output, until `quit`, the end of the input or, after
+    /// an answer, `ended` turning true.
+    void serve(std::istream& input, std::ostream& output, const std::function<bool()>& ended = {});
 
 private:
     stage::SteppedClock m_clock;

@@ -107,6 +107,12 @@ void CFriendManager::clearAll()
     m_dwJoinFriendID = 0;
 }
 
+void CFriendManager::markPresentGiven(std::uint32_t friendId)
+{
+    if (const auto found = m_mpFriendList.find(friendId); found != m_mpFriendList.end())
+        found->second.dwCanGive = 0;
+}
+
 bool CFriendManager::onUpdate(CMD_Command command, Payload payload)
 {
     if (command.wMainCmdID == MDM_GR_USER)

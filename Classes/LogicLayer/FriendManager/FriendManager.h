@@ -96,6 +96,8 @@ public:
     const FriendList& get_m_mpFriendList() const { return m_mpFriendList; }
     const PresentList& get_m_mpPresentList() const { return m_mpPresentList; }
     const TableFriendList& get_m_mpFriendListFromTable() const { return m_mpFriendListFromTable; }
+    /// Today's present to the friend is given: his row offers no other.
+    void markPresentGiven(std::uint32_t friendId);
     void clearFriendInfo() { m_mpFriendList.clear(); }
     void clearPresentInfo() { m_mpPresentList.clear(); }
     void clearFriendInfoFromTable() { m_mpFriendListFromTable.clear(); }

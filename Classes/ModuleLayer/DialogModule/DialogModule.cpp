@@ -1,6 +1,16 @@
 #include "ModuleLayer/DialogModule/DialogModule.h"
 
+#include "LogicLayer/MiniGameManager/MiniGameManager.h"
+#include "LogicLayer/ScreenCalls.h"
+#include "ModuleLayer/MiniGameModule/MiniGameModule.h"
+#include "ModuleLayer/PlazaModule/PlazaModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "UILayer/Activity/ActivityView.h"
+#include "UILayer/DailyLog/DailylogReward.h"
+#include "UILayer/MiniGame/MiniGameView.h"
+#include "UILayer/NewerGuide/NewerGuide.h"
+#include "UILayer/Store/StoreView.h"
+#include "UILayer/Task/TaskView.h"
 
 #include <stage/Layer.h>
 #include <stage/Log.h>
@@ -55,22 +65,131 @@ void CDialogModule::closeMailLayer()
 
 void CDialogModule::closeAllDialogView()
 {
-    for (const Dialog dialog : {Dialog::Activity, Dialog::MiniGame, Dialog::Ranking, Dialog::Task})
+    close(Dialog::Activity);
+    closeMiniGameLayer();
+    for (const Dialog dialog : {Dialog::Ranking, Dialog::Task})
         close(dialog);
     closeMailLayer();
+}
+
+void CDialogModule::createMiniGameLayer()
+{
+    if (isOpen(Dialog::MiniGame) || !getRoot())
+        return;
+    CMiniGameManager::instance()->init();
+    CMiniGameModule::instance()->init();
+    open(Dialog::MiniGame, CMiniGameModule::instance()->createMiniGameLayer());
+}
+
+void CDialogModule::closeMiniGameLayer()
+{
+    if (!isOpen(Dialog::MiniGame))
+        return;
+    CMiniGameModule::instance()->closeMiniGameLayer();
+    close(Dialog::MiniGame);
+    CMiniGameManager::instance()->destroy();
+    CMiniGameModule::instance()->destroy();
+}
+
+void CDialogModule::init()
+{
+    CUIModule::instance()->setStoreMaker([]() -> stage::Node* { return CStoreView::create(); });
+    ScreenCalls::instance()->createNewerGuide = [this] { createNewerGuide(); };
+    ScreenCalls::instance()->dailylogRewardFinish = [this](const CMD_GP_LogonOption& option) {
+        actDailylogRewardFinish(option);
+    };
+}
+
+void CDialogModule::actDailylogRewardFinish(const CMD_GP_LogonOption& option)
+{
+    if (isOpen(Dialog::DailylogReward))
+        return;
+    CDailylogReward* reward = CDailylogReward::create();
+    if (reward && open(Dialog::DailylogReward, reward))
+        reward->setDailylogInfo(option);
+}
+
+void CDialogModule::createActivityLayer()
+{
+    if (!isOpen(Dialog::Activity))
+        open(Dialog::Activity, CActivityView::create());
+}
+
+void CDialogModule::onRequestActivityList()
+{
+    if (auto* view = dynamic_cast<CActivityView*>(get(Dialog::Activity)))
+        view->onRequestActivityList();
+}
+
+void CDialogModule::loadActivityListFinish(ActivityList* list)
+{
+    if (auto* view = dynamic_cast<CActivityView*>(get(Dialog::Activity)))
+        view->loadActivityListFinish(list);
+}
+
+void CDialogModule::createNewerGuide()
+{
+    stage::log("CDialogModule::createNewerGuide");
+    if (isOpen(Dialog::NewerGuide))
+        return;
+    CNewerGuide* guide = CNewerGuide::create();
+    if (!guide)
+        return;
+    CPlazaModule::instance()->changeScrollSize(0);
+    open(Dialog::NewerGuide, guide);
+}
+
+void CDialogModule::closeNewerGuide()
+{
+    close(Dialog::NewerGuide);
+    CPlazaModule::instance()->changeScrollSize(1);
+}
+
+void CDialogModule::createGuideSelect()
+{
+    close(Dialog::GuideSelect);
+    open(Dialog::GuideSelect, CGuideSelect::create());
+}
+
+void CDialogModule::createNewerGuideNet()
+{
+    // The tutorial is a page of the help view, which the settings provide.
+    stage::log("CDialogModule::createNewerGuideNet");
+}
+
+void CDialogModule::createTaskLayer()
+{
+    if (!isOpen(Dialog::Task))
+        open(Dialog::Task, CTaskView::create());
+}
+
+namespace
+{
+
+CTaskView* taskView(const CDialogModule& dialogs)
+{
+    return dynamic_cast<CTaskView*>(dialogs.get(CDialogModule::Dialog::Task));
+}
+
 }
 
 void CDialogModule::actTaskScheduleFinish()
 {
     stage::log("CDialogModule::actTaskScheduleFinish");
+    if (CTaskView* view = taskView(*this))
+        view->actTaskScheduleFinish();
 }
 
 void CDialogModule::actTaskRewardSuccess(const tagTaskReward& reward)
 {
     stage::log("CDialogModule::actTaskRewardSuccess %d", static_cast<int>(reward.wTaskID));
+    if (CTaskView* view = taskView(*this))
+        view->actTaskRewardSuccess(reward);
 }
 
 void CDialogModule::actTaskRewardFail(std::int32_t taskId)
 {
     stage::log("CDialogModule::actTaskRewardFail %d", taskId);
+    if (CTaskView* view = taskView(*this))
+        view->actTaskRewardFail(taskId);
 }

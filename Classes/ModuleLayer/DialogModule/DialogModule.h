@@ -5,12 +5,15 @@
 
 #include "Core/ModuleBase.h"
 #include "Core/Singleton.h"
+#include "Data/LogonRecords.h"
 #include "Data/RewardRecords.h"
 #include "UILayer/Common/ViewBase.h"
 
 #include <stage/Object.h>
 
 #include <cstddef>
+
+class ActivityList;
 
 class CDialogModule : public Singleton<CDialogModule>, public CModuleBase
 {
@@ -49,6 +52,24 @@ public:
     /// Closes what the table screen must not show: the activity, mini-game, ranking, task and mail dialogs.
     void closeAllDialogView();
     CViewBase* getMailLayer() const { return get(Dialog::Mail); }
+
+    /// Lets the login manager open the daily reward.
+    void init();
+
+    void createTaskLayer();
+    /// The guide narrows the lobby's scroll area while it is open.
+    void createNewerGuide();
+    void closeNewerGuide();
+    void createGuideSelect();
+    /// The tutorial page, for a novice.
+    void createNewerGuideNet();
+    void createActivityLayer();
+    void onRequestActivityList();
+    void loadActivityListFinish(ActivityList* list);
+    void actDailylogRewardFinish(const CMD_GP_LogonOption& option);
+    /// The mini-game lobby, with its manager and module from opening to closing.
+    void createMiniGameLayer();
+    void closeMiniGameLayer();
 
     // The task manager's answers, for the open task view.
     void actTaskScheduleFinish();

@@ -6,6 +6,10 @@
 #include "Core/Singleton.h"
 #include "LogicLayer/FriendManager/FriendManager.h"
 
+#include <stage/Object.h>
+
+class CFriendView;
+
 class CFriendModule final : public Singleton<CFriendModule>, public IFriendEvent, public CModuleBase
 {
 public:
@@ -22,4 +26,11 @@ public:
     void actReducePresentCount(std::int32_t count) override;
     void actPresentCountChanged() override;
     void closeFriendLayer() override;
+
+    /// Opens the friends window on the friends layer, once.
+    void createFriendLayer();
+    CFriendView* getFriendView() const { return m_pFriendView.get(); }
+
+private:
+    stage::Weak<CFriendView> m_pFriendView;
 };

@@ -1,5 +1,6 @@
 #include "ModuleLayer/GameModule/GameModule.h"
 
+#include "LogicLayer/UserManager/UserManager.h"
 #include "UILayer/Table/GameView.h"
 
 #include <stage/Layer.h>
@@ -15,6 +16,7 @@ void CGameModule::removeChildGameView()
     if (m_gameView)
         m_gameView->removeFromParent();
     m_gameView = nullptr;
+    CUserManager::instance()->clearData();
 }
 
 void CGameModule::actEnterGame(std::uint32_t user, std::uint16_t table, ChairId chair)

@@ -8,6 +8,7 @@
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/TaskManager/TaskManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/FriendModule/FriendModule.h"
 #include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
@@ -18,7 +19,9 @@
 #include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Common/UIDialog.h"
+#include "UILayer/Common/UIGoldRain.h"
 #include "UILayer/Plaza/PlazaView.h"
+#include "UILayer/Ranking/RankingView.h"
 
 namespace ScreenSteps
 {
@@ -31,6 +34,15 @@ void join(CGameStateManager& machine)
     ScreenCalls* screens = ScreenCalls::instance();
     screens->showDialog = [](const std::string& text) { UIDialog::show("", text); };
     screens->hideLoading = [] { CUIModule::instance()->HideLoading(0); };
+    screens->rankingLoadFinish = [](std::int32_t pages) {
+        CViewBase* open = CDialogModule::instance()->get(CDialogModule::Dialog::Ranking);
+        if (auto* view = dynamic_cast<CRankingView*>(open))
+            view->actRankingLoadFinish(pages);
+    };
+    screens->dailyRewardTaken = [] {
+        CDialogModule::instance()->closeDailylogReward();
+        UIGoldRain::show();
+    };
 
     machine.GetLoginState()->steps = {
         .enter = {[] { CLoginModule::instance()->init(); }, [] { CLoginManager::instance()->init(); },

@@ -19,7 +19,6 @@ CMessageManager* messages()
 
 void CMessageModule::init()
 {
-    setRoot(CUIModule::instance()->getMessageLayer());
     messages()->addEventListener(this);
     CMessageTop::setEventTarget(this);
 }

@@ -4,8 +4,10 @@
 #include "Core/LanguageTemplate.h"
 #include "Core/MD5.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
+#include "ModuleLayer/FriendModule/FriendModule.h"
 #include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/LoginModule/LoginModule.h"
+#include "ModuleLayer/MessageModule/MessageModule.h"
 #include "ModuleLayer/PlazaModule/PlazaModule.h"
 #include "ModuleLayer/RegisterModule/RegisterModule.h"
 #include "ModuleLayer/RoomPlazaModule/RoomPlazaModule.h"
@@ -16,9 +18,11 @@
 #include "Platform/MyServerList.h"
 #include "Platform/QHWebView.h"
 #include "Platform/ServerListRequest.h"
+#include "Platform/WebPageView.h"
 #include "UILayer/Common/MessageTop.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
+#include "UILayer/Store/StoreView.h"
 #include "VxLib/VxURL.h"
 #include "config/Settings.h"
 
@@ -112,7 +116,10 @@ void CUIModule::init()
     CRoomPlazaModule::instance()->setRoot(m_pRoomPlazaLayer);
     CTopControlModule::instance()->setRoot(m_pTopControlLayer);
     CGameModule::instance()->setRoot(m_pGameLayer);
+    CFriendModule::instance()->setRoot(m_pFriendLayer);
     CDialogModule::instance()->setRoot(m_pDialogLayer);
+    CDialogModule::instance()->init();
+    CMessageModule::instance()->setRoot(m_pMessageLayer);
 
     stage::Puppet::addFile(ViewRecipe::layoutPath("Loading"));
     m_pWebView = nullptr;
@@ -139,8 +146,8 @@ void CUIModule::ShowLoading(std::optional<stage::Vec2> point, float timeout, boo
     auto* mask = stage::create<stage::WidgetLayer>();
     mask->setKeysEnabled(true);
     auto* shade = stage::create<stage::ColorLayer>(MaskShade);
-    stage::Menu* catcher = ViewRecipe::addTapCatcher(
-        *mask, MaskTouchPriority, MaskCatcherZ, [this] { onClickMaskLayer(); }, shade);
+    stage::Menu* catcher =
+        ViewRecipe::addTapCatcher(*mask, MaskTouchPriority, MaskCatcherZ, [this] { onClickMaskLayer(); }, shade);
     catcher->setTag(MaskCatcherTag);
     stage::WidgetLayer* spinners = ViewRecipe::addWidgetLayer(*mask, SpinnerLayerZ, MaskTouchPriority);
     spinners->setTag(SpinnerLayerTag);
@@ -203,12 +210,16 @@ void CUIModule::showWebView(stage::Vec2 point, stage::Size size, const std::stri
     m_pWebView = stage::makeRef<QHWebView>();
     m_pWebView->init();
     m_pWebView->showWebView(url, point.x, point.y, size.width, size.height);
+    if (stage::Node* root = getRoot())
+        root->addChild(stage::makeRef<WebPageView>(), WebPageZ, WebPageTag);
 }
 
 void CUIModule::removeWebView()
 {
     if (const stage::Ref<QHWebView> page = std::exchange(m_pWebView, nullptr))
         page->removeWebView();
+    if (stage::Node* root = getRoot())
+        root->removeChildByTag(WebPageTag);
 }
 
 void CUIModule::ShowShare()
@@ -406,4 +417,38 @@ void CUIModule::pageStarted(int, const std::string&)
 void CUIModule::pageFinished(int, const std::string&)
 {
     HideLoading(0);
+}
+
+namespace
+{
+
+CStoreView* openStore()
+{
+    return dynamic_cast<CStoreView*>(CUIModule::instance()->getStoreView());
+}
+
+}
+
+void CUIModule::PurchaseFinished(const std::string& sku, int code)
+{
+    if (CStoreView* store = openStore())
+        store->PurchaseFinished(sku, code);
+}
+
+void CUIModule::ConsumeFinished(const std::string& sku, int code)
+{
+    if (CStoreView* store = openStore())
+        store->ConsumeFinished(sku, code);
+}
+
+void CUIModule::IabSetupFinished(int code)
+{
+    if (CStoreView* store = openStore())
+        store->IabSetupFinished(code);
+}
+
+void CUIModule::TavoCoinValueAdd(const std::string& sku, double amount)
+{
+    if (CStoreView* store = openStore())
+        store->TavoCoinValueAdd(sku, amount);
 }

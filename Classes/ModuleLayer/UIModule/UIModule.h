@@ -45,6 +45,9 @@ public:
     static constexpr int MaskTouchPriority = -10;
     static constexpr int BadgeTag = 88888;
     static constexpr int InnerShareTag = 997979;
+    /// The web page lies over everything, as a device's web view lies over the game.
+    static constexpr int WebPageTag = 999990;
+    static constexpr int WebPageZ = 5000;
 
     /// Builds the nine layers on the root layer and hands each module its own.
     void init();
@@ -66,7 +69,7 @@ public:
     bool GetIsStoreShow() const { return getStoreView() != nullptr; }
 
     // The embedded web page, one at a time.
-    /// The rectangle is in the window's pixels.
+    /// The rectangle is in the window's pixels from its top left.
     void showWebView(stage::Vec2 point, stage::Size size, const std::string& url);
     void removeWebView();
     void ShowShare();
@@ -97,6 +100,11 @@ public:
     void onTips(const std::string& json) override;
     void pageStarted(int code, const std::string& url) override;
     void pageFinished(int code, const std::string& url) override;
+    // The older billing manager's reports, for the open store.
+    void PurchaseFinished(const std::string& sku, int code) override;
+    void ConsumeFinished(const std::string& sku, int code) override;
+    void IabSetupFinished(int code) override;
+    void TavoCoinValueAdd(const std::string& sku, double amount) override;
 
     stage::Layer* getLoginLayer() const { return m_pLoginLayer; }
     stage::Layer* getRegisterLayer() const { return m_pRegisterLayer; }

@@ -4,13 +4,16 @@
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/PlazaModule/PlazaModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "Platform/DeviceProxy.h"
 #include "Platform/LogAnalysisProxy.h"
 #include "UILayer/Common/UIDialog.h"
+#include "UILayer/Mail/MailView.h"
 #include "UILayer/Plaza/PlazaWidgets.h"
+#include "UILayer/Ranking/RankingView.h"
 
 #include <stage/Log.h>
 #include <stage/NotificationCenter.h>
@@ -75,11 +78,25 @@ void CPlazaView::initView()
         tournament->setEnabled(false);
 
     // The lobby's dialogs have views of their own; the buttons count the visits.
-    m_pMiniGame = PlazaWidgets::onRelease(*m_pRoot, "btnMiniGame", [] {});
-    m_pMail = PlazaWidgets::onRelease(*m_pRoot, "btn_mail", [] { postEvent("MailView"); });
-    PlazaWidgets::onRelease(*m_pRoot, "btn_task", [] { postEvent("TaskView"); });
-    PlazaWidgets::onRelease(*m_pRoot, "btn_activity", [] { postEvent("AcitivityView"); });
-    PlazaWidgets::onRelease(*m_pRoot, "btnRanking", [] { postEvent("RankingView"); });
+    m_pMiniGame =
+        PlazaWidgets::onRelease(*m_pRoot, "btnMiniGame", [] { CDialogModule::instance()->createMiniGameLayer(); });
+    m_pMail = PlazaWidgets::onRelease(*m_pRoot, "btn_mail", [] {
+        CDialogModule::instance()->open(CDialogModule::Dialog::Mail, CMailView::create());
+        postEvent("MailView");
+    });
+    PlazaWidgets::onRelease(*m_pRoot, "btn_task", [] {
+        CDialogModule::instance()->createTaskLayer();
+        postEvent("TaskView");
+    });
+    PlazaWidgets::onRelease(*m_pRoot, "btn_activity", [] {
+        CDialogModule::instance()->createActivityLayer();
+        CDialogModule::instance()->onRequestActivityList();
+        postEvent("AcitivityView");
+    });
+    PlazaWidgets::onRelease(*m_pRoot, "btnRanking", [] {
+        CDialogModule::instance()->open(CDialogModule::Dialog::Ranking, CRankingView::create());
+        postEvent("RankingView");
+    });
     PlazaWidgets::onRelease(*m_pRoot, "btn_help", [] {}, false);
     sendRequestMailTips(true);
 }
@@ -237,10 +254,14 @@ void CPlazaView::sendRequestMailTips(bool showLoading)
     request->getMailTips();
 }
 
-void CPlazaView::didGetActivityList(int popup, ActivityList*)
+void CPlazaView::didGetActivityList(int popup, ActivityList* list)
 {
-    // The activity dialog shows the list when it pops up; until it exists the answer has nowhere to go.
     stage::log("CPlazaView::didGetActivityList %d", popup);
+    // The services may ask for the activities to open by themselves at lobby entry.
+    if (popup != 1)
+        return;
+    CDialogModule::instance()->createActivityLayer();
+    CDialogModule::instance()->loadActivityListFinish(list);
 }
 
 void CPlazaView::didGetMailTips(PlazaAmount* amount)

@@ -68,8 +68,7 @@ bool CAddBetMsgBoxView::init()
     ViewRecipe::setText(frame->find<stage::Label>("lab_bmf_Cancel"), "Word_Cancel");
 
     m_pAutoChip->setSelected(stage::defaults::getBool(SavedCarry::AutoKey, true));
-    m_pAutoChip->setSelectListener(
-        [](stage::CheckBox&, bool) { CSoundManager::instance()->playEffectWithKey("audio_button", false); });
+    m_pAutoChip->setSelectListener([this](stage::CheckBox&, bool) { selectAutoAddFlag(); });
     ViewRecipe::setText(content->find<stage::Label>("lab_bmf_autoAddMax"), "Word_AutoAddMax");
     m_pSlider->setTouchable(true);
     m_pSlider->setChangeListener([this](stage::Slider&, float percent) { sliderEvent(percent); });
@@ -89,6 +88,12 @@ bool CAddBetMsgBoxView::init()
     ViewRecipe::popIn(*frame);
     ViewRecipe::popIn(*content);
     return true;
+}
+
+void CAddBetMsgBoxView::selectAutoAddFlag()
+{
+    // The box's state is read when the box closes.
+    CSoundManager::instance()->playEffectWithKey("audio_button", false);
 }
 
 void CAddBetMsgBoxView::sliderEvent(float percent)

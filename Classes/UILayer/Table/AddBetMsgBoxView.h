@@ -20,6 +20,7 @@ public:
     void onClickComfirmHandle();
     void touchToBack();
     void sliderEvent(float percent);
+    void selectAutoAddFlag();
     void closeView();
 
 private:

@@ -101,10 +101,15 @@ void CAddChipView::showUIWidget(stage::Widget* widget, WidgetDire direction, flo
     const stage::Vec2 to = direction == WidgetDire::Sideways ? stage::Vec2{at.x - m_pBg->contentSize().width, at.y}
                                                              : stage::Vec2{at.x, -at.y};
     widget->stopAllActions();
-    widget->runAction(stage::sequence({stage::moveTo(duration, to), stage::call([this, widget] {
-                                           widget->setTouchable(true);
-                                           setBlindValue(m_lBlind);
-                                       })}));
+    widget->runAction(
+        stage::sequence({stage::moveTo(duration, to), stage::call([this, widget] { widgetActCallBack(widget); })}));
+}
+
+void CAddChipView::widgetActCallBack(stage::Widget* widget)
+{
+    // The fast raises follow the blind that the range brought in the meantime.
+    widget->setTouchable(true);
+    setBlindValue(m_lBlind);
 }
 
 void CAddChipView::setSliderValue(std::int32_t maximum, std::int32_t minimum, std::int32_t blind)

@@ -48,6 +48,7 @@ public:
 
 private:
     void showUIWidget(stage::Widget* widget, WidgetDire direction, float duration);
+    void widgetActCallBack(stage::Widget* widget);
     void choose(std::int32_t amount, std::string_view sound);
     void playAllIn(bool shown);
 

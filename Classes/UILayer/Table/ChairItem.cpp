@@ -187,70 +187,90 @@ void CChairItem::setSuitPatterns(std::string_view text, bool)
 void CChairItem::updateChairState(ChairItemState state)
 {
     endChairCtrl();
-    const auto hideCards = [this] {
-        for (stage::ImageView* card : {m_pFaces[0], m_pFaces[1], m_pBacks[0], m_pBacks[1]})
-            card->setVisible(false);
-    };
-    const bool own = isOwnSeat();
     switch (state)
     {
-    case ChairItemState::ReadWait:
-        setOpacityChair();
-        hideCards();
-        showName();
-        clearRaiseCount();
-        m_bEmpty = 0;
-        updateUserScore();
-        break;
-    case ChairItemState::Restart:
-        reSetOpacityChair();
-        for (stage::ImageView* face : m_pFaces)
-        {
-            face->setVisible(false);
-            face->setColor(White);
-        }
-        for (stage::ImageView* back : m_pBacks)
-            back->setVisible(true);
-        showName();
-        clearRaiseCount();
-        m_bEmpty = 0;
-        m_bHandPattern = 0;
-        m_iNextCard = 1;
-        break;
-    case ChairItemState::Fold:
-        setOpacityChair();
-        for (stage::ImageView* card : {m_pFaces[0], m_pFaces[1], m_pBacks[0], m_pBacks[1]})
-        {
-            card->setColor(White);
-            card->setVisible(false);
-        }
-        if (own)
-            for (stage::ImageView* face : m_pFaces)
-                face->setVisible(face->picture() != themed("tables/pokers/back.png"));
-        setCtrlInfo(CLanguageTemplate::instance()->getValue("Fold"));
-        m_bEmpty = 0;
-        break;
-    case ChairItemState::Empty:
-        setOpacityChair();
-        clearChairUser();
-        m_pUserIco->setPicture(themed("tables/sit_down.png"));
-        m_dwUserId = 0;
-        m_bEmpty = 1;
-        break;
-    case ChairItemState::ClearReady:
-        reSetOpacityChair();
-        hideCards();
-        clearRaiseCount();
-        m_bEmpty = 0;
-        break;
+    case ChairItemState::ReadWait: return setReadWaitChairState();
+    case ChairItemState::Restart: return setRestartChairState();
+    case ChairItemState::Fold: return setFoldChairState();
+    case ChairItemState::Empty: return setEmptyChairState();
+    case ChairItemState::ClearReady: return setClearReadyChairState();
     case ChairItemState::Original:
-    default:
-        reSetOpacityChair();
-        clearChairUser();
-        m_dwUserId = 0;
-        m_bEmpty = 1;
-        break;
+    default: return setOriginalChairState();
     }
+}
+
+void CChairItem::hideCards()
+{
+    for (stage::ImageView* card : {m_pFaces[0], m_pFaces[1], m_pBacks[0], m_pBacks[1]})
+        card->setVisible(false);
+}
+
+void CChairItem::setOriginalChairState()
+{
+    reSetOpacityChair();
+    clearChairUser();
+    m_dwUserId = 0;
+    m_bEmpty = 1;
+}
+
+void CChairItem::setReadWaitChairState()
+{
+    setOpacityChair();
+    hideCards();
+    showName();
+    clearRaiseCount();
+    m_bEmpty = 0;
+    updateUserScore();
+}
+
+void CChairItem::setRestartChairState()
+{
+    reSetOpacityChair();
+    for (stage::ImageView* face : m_pFaces)
+    {
+        face->setVisible(false);
+        face->setColor(White);
+    }
+    for (stage::ImageView* back : m_pBacks)
+        back->setVisible(true);
+    showName();
+    clearRaiseCount();
+    m_bEmpty = 0;
+    m_bHandPattern = 0;
+    m_iNextCard = 1;
+}
+
+void CChairItem::setFoldChairState()
+{
+    setOpacityChair();
+    for (stage::ImageView* card : {m_pFaces[0], m_pFaces[1], m_pBacks[0], m_pBacks[1]})
+    {
+        card->setColor(White);
+        card->setVisible(false);
+    }
+    // The player keeps seeing his own folded cards.
+    if (isOwnSeat())
+        for (stage::ImageView* face : m_pFaces)
+            face->setVisible(face->picture() != themed("tables/pokers/back.png"));
+    setCtrlInfo(CLanguageTemplate::instance()->getValue("Fold"));
+    m_bEmpty = 0;
+}
+
+void CChairItem::setEmptyChairState()
+{
+    setOpacityChair();
+    clearChairUser();
+    m_pUserIco->setPicture(themed("tables/sit_down.png"));
+    m_dwUserId = 0;
+    m_bEmpty = 1;
+}
+
+void CChairItem::setClearReadyChairState()
+{
+    reSetOpacityChair();
+    hideCards();
+    clearRaiseCount();
+    m_bEmpty = 0;
 }
 
 void CChairItem::sendPoker(std::uint8_t card, std::int32_t slot)
@@ -277,6 +297,11 @@ void CChairItem::gameEndFlopPoker(std::uint8_t first, std::uint8_t second)
         m_pFaces[card]->setVisible(true);
         m_pBacks[card]->setVisible(false);
     }
+    comparePokerAct();
+}
+
+void CChairItem::comparePokerAct()
+{
     // The two cards shake apart twice before the winning ones light up.
     const auto shake = [](float reach) {
         return stage::repeat(

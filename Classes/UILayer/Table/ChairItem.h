@@ -77,6 +77,7 @@ public:
     void setVaildHand(std::int32_t code) { m_iValidHand = code >= 0 && code <= 3 ? code : 0; }
     std::int32_t getVaildHand() const { return m_iValidHand; }
     void setValidHandCard(std::int32_t code);
+    void comparePokerAct();
 
     bool runAddScore(std::int64_t amount);
     void setSmallBlind(std::int64_t amount);
@@ -127,6 +128,13 @@ private:
     static constexpr int WarningBlinks = 4;
 
     bool isOwnSeat() const;
+    void hideCards();
+    void setOriginalChairState();
+    void setReadWaitChairState();
+    void setRestartChairState();
+    void setFoldChairState();
+    void setEmptyChairState();
+    void setClearReadyChairState();
     void hideRing();
 
     void setPokerLocation(ShowLocation location);

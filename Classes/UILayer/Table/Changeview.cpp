@@ -53,10 +53,7 @@ bool CChangeview::init()
     back->setClickListener([this](stage::Widget&) { onClickReturnToRoom(); });
     m_pStandUp->setClickListener([this](stage::Widget&) { onClickLookOn(); });
     m_pChangeTable->setClickListener([this](stage::Widget&) { onClickChangeTable(); });
-    ranking->setClickListener([this](stage::Widget&) {
-        showHandRanking();
-        CSoundManager::instance()->playEffectWithKey("audio_button", false);
-    });
+    ranking->setClickListener([this](stage::Widget&) { onClickHandRanking(); });
     m_pChangeTable->setEnabled(false);
     ViewRecipe::setText(m_pMenu->find<stage::Label>("lab_bmf_return"), "Word_Return");
     ViewRecipe::setText(m_pMenu->find<stage::Label>("lab_bmf_standUp"), "Word_StandUp");
@@ -194,6 +191,12 @@ void CChangeview::onClickChangeTable()
     hideView();
 }
 
+void CChangeview::onClickHandRanking()
+{
+    showHandRanking();
+    CSoundManager::instance()->playEffectWithKey("audio_button", false);
+}
+
 void CChangeview::showHandRanking()
 {
     auto* layer = stage::create<stage::WidgetLayer>();
@@ -221,4 +224,9 @@ void CChangeview::handRankingTouchToBack()
     m_pHandRanking->runAction(stage::sequence(
         {stage::moveTo(PictureSlide, {-m_fRankingWidth, 0}), stage::call([this] { cleanChangeView(); })}));
     CSoundManager::instance()->playEffectWithKey("audio_return", false);
+}
+
+void CChangeview::handRankingCloseCallBack()
+{
+    cleanChangeView();
 }

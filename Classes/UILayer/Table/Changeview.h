@@ -20,6 +20,8 @@ public:
     void hideView();
     void cleanChangeView();
     void showHandRanking();
+    void onClickHandRanking();
+    void handRankingCloseCallBack();
 
     void onClickReturnToRoom();
     void onClickLookOn();

@@ -4,6 +4,7 @@
 #include "Core/SoundManager.h"
 #include "Core/UIUnity.h"
 #include "LogicLayer/ScreenCalls.h"
+#include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Common/UIDialog.h"
@@ -147,11 +148,8 @@ void CGameView::initView()
         return;
     }
 
-    m_pFold->setClickListener([](stage::Widget&) { game()->onRequestGiveUp(); });
-    m_pCall->setClickListener([this](stage::Widget&) {
-        setBtnVisible(ControlMode::OthersTurn);
-        game()->onRequestFollow();
-    });
+    m_pFold->setClickListener([this](stage::Widget&) { onGiveupClick(); });
+    m_pCall->setClickListener([this](stage::Widget&) { onClickFollowHanlder(); });
     m_pRaise->setTag(RaiseTag);
     m_pRaise->setClickListener([this](stage::Widget&) { onClickAddScoreHanlder(); });
     for (std::size_t i = 0; i < 3; ++i)
@@ -163,8 +161,9 @@ void CGameView::initView()
     m_pAutoCheckOrFold->setTag(10);
     m_pAutoCall->setTag(20);
     m_pAutoCallAny->setTag(30);
-    for (stage::CheckBox* box : {m_pAutoCheckOrFold, m_pAutoCall, m_pAutoCallAny})
-        box->setSelectListener([this](stage::CheckBox& which, bool selected) { onAutoBox(which, selected); });
+    m_pAutoCheckOrFold->setSelectListener([this](stage::CheckBox&, bool selected) { onTouchAutoLookOrFold(selected); });
+    m_pAutoCall->setSelectListener([this](stage::CheckBox&, bool selected) { onTouchAutoFollow(selected); });
+    m_pAutoCallAny->setSelectListener([this](stage::CheckBox&, bool selected) { onTouchAutoFollowAny(selected); });
     for (stage::Widget* control :
          std::initializer_list<stage::Widget*>{m_pFold, m_pCall, m_pRaise, m_pFixedRaises[0], m_pFixedRaises[1],
                                                m_pFixedRaises[2], m_pAutoCheckOrFold, m_pAutoCall, m_pAutoCallAny})
@@ -373,14 +372,20 @@ void CGameView::actGameStart()
         small->setSmallBlind(cell);
     if (CChairItem* big = getChairItem(game()->get_m_wMaxChipInUser()))
         big->setBigBlind(2 * cell);
+    setGameStartState();
+    setDFlag(game()->get_m_wDealer());
+    setBtnSwitchState();
+}
+
+void CGameView::setGameStartState()
+{
+    // The first turn of a hand starts at once, with no automatic choice.
     const ChairId first = game()->getCurrentChairId();
     if (CChairItem* seat = getChairItem(first))
     {
         seat->beginChairCtrl();
         setBtnVisible(isOwnChair(first) ? ControlMode::OwnTurn : ControlMode::OthersTurn);
     }
-    setDFlag(game()->get_m_wDealer());
-    setBtnSwitchState();
 }
 
 void CGameView::delayGameEndClear()
@@ -423,10 +428,15 @@ void CGameView::sendCenterPoker(std::size_t slot, std::uint8_t card)
         {stage::show(),
          stage::spawn({stage::scaleTo(CenterScale, CenterBackScale),
                        stage::splineTo(CenterFlight, {DeckPoint, face->position()}, 0)}),
-         stage::flip(CenterFlip, 0, 180), stage::hide(), stage::call([face] { face->setVisible(true); })});
+         stage::flip(CenterFlip, 0, 180), stage::hide(), stage::call([this, slot] { showCenterPoker(slot); })});
     flight->setTag(CenterFlightTag + static_cast<int>(slot));
     back->runAction(flight);
     CSoundManager::instance()->playEffectWithKey("audio_fapai3", false);
+}
+
+void CGameView::showCenterPoker(std::size_t slot)
+{
+    m_pCenterCards[slot]->setVisible(true);
 }
 
 void CGameView::setNextChairPlay()
@@ -569,10 +579,16 @@ void CGameView::actGameEnd()
     setBtnVisible(ControlMode::Idle);
     for (CChairItem* seat : m_seats)
         seat->endChairCtrl();
+    setCardEndEffect();
+    setBtnSwitchState();
+}
+
+void CGameView::setCardEndEffect()
+{
+    // A hand won without a showdown still sends the open bets to the pot.
     if (game()->getForceExitTag())
         later("delayActUserNextRound", BetsToPot, &CGameView::delayActUserNextRound);
     later("delaySetCardEndEffect", EndShownAfter, &CGameView::delaySetCardEndEffect);
-    setBtnSwitchState();
 }
 
 void CGameView::delaySetCardEndEffect()
@@ -692,6 +708,17 @@ void CGameView::actUserOffLine(std::uint32_t, ChairId chair)
 {
     if (CChairItem* seat = getChairItem(chair))
         seat->setChairHeadImg(themed("tables/off_line.png"));
+}
+
+void CGameView::actGameOutLine()
+{
+    CUserManager* users = CUserManager::instance();
+    CMD_GR_UserData* me = users->getMeUserData();
+    if (!me)
+        return;
+    users->m_bOffLine = true;
+    me->wTableID = INVALID_TABLE;
+    me->wChairID = INVALID_CHAIR;
 }
 
 void CGameView::setFreeChairView()
@@ -977,6 +1004,11 @@ void CGameView::updateBtnName(ControlMode mode)
 void CGameView::endUserControl()
 {
     setBtnVisible(ControlMode::Idle);
+    clearAddChipView();
+}
+
+void CGameView::clearAddChipView()
+{
     m_pDisplay->removeChildByTag(RaisePanelTag);
 }
 
@@ -1006,6 +1038,32 @@ bool CGameView::autoUserControl()
         return true;
     }
     return false;
+}
+
+void CGameView::onGiveupClick()
+{
+    game()->onRequestGiveUp();
+}
+
+void CGameView::onClickFollowHanlder()
+{
+    setBtnVisible(ControlMode::OthersTurn);
+    game()->onRequestFollow();
+}
+
+void CGameView::onTouchAutoLookOrFold(bool selected)
+{
+    onAutoBox(*m_pAutoCheckOrFold, selected);
+}
+
+void CGameView::onTouchAutoFollow(bool selected)
+{
+    onAutoBox(*m_pAutoCall, selected);
+}
+
+void CGameView::onTouchAutoFollowAny(bool selected)
+{
+    onAutoBox(*m_pAutoCallAny, selected);
 }
 
 void CGameView::onAutoBox(stage::CheckBox& box, bool selected)
@@ -1089,5 +1147,11 @@ void CGameView::moveControl(stage::Widget* widget, float y)
         m_controlTargets.emplace_back(widget, y);
     widget->setTouchable(y == ShownY);
     widget->stopAllActions();
-    widget->runAction(stage::moveTo(ControlMove, {widget->position().x, y}));
+    widget->runAction(stage::sequence({stage::moveTo(ControlMove, {widget->position().x, y}),
+                                       stage::call([this, widget] { ctrButtonAnimationCallBack(widget); })}));
+}
+
+void CGameView::ctrButtonAnimationCallBack(stage::Widget* widget)
+{
+    std::erase_if(m_controlTargets, [widget](const auto& target) { return target.first == widget; });
 }

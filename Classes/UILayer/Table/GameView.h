@@ -66,12 +66,15 @@ public:
     void actUserQuitGame(std::uint32_t user, ChairId chair);
     void actUserLookOn(std::uint16_t table, ChairId chair);
     void actUserOffLine(std::uint32_t user, ChairId chair);
-    void actGameOutLine() {}
+    /// The player's own connection came back: the next room logon seats him again.
+    void actGameOutLine();
 
     // The control strip.
     void setBtnVisible(ControlMode mode);
     void updateBtnName(ControlMode mode);
     void endUserControl();
+    /// Takes the raise panel away, if it is open.
+    void clearAddChipView();
     bool autoUserControl();
     /// What each fixed raise puts in: the pot, then two thirds and a third of it, or four and three big blinds
     /// counted in cells while nobody has bet beyond the blinds.
@@ -109,7 +112,18 @@ private:
     void openRaisePanel();
     /// The raise panel's choice: below 1 it was dismissed.
     static void funAddScoreCallBack(std::int32_t amount);
+    void onGiveupClick();
+    void onClickFollowHanlder();
+    void onTouchAutoLookOrFold(bool selected);
+    void onTouchAutoFollow(bool selected);
+    void onTouchAutoFollowAny(bool selected);
+    /// The three automatic choices exclude each other.
     void onAutoBox(stage::CheckBox& box, bool selected);
+    void setGameStartState();
+    void showCenterPoker(std::size_t slot);
+    void setCardEndEffect();
+    static void cleanVictoryView(stage::Node* banner);
+    void ctrButtonAnimationCallBack(stage::Widget* widget);
     void showCtrButton(stage::Widget* widget);
     void hideCtrButton(stage::Widget* widget);
     void moveControl(stage::Widget* widget, float y);

@@ -7,6 +7,7 @@
 #include "LogicLayer/LoginManager/LoginManager.h"
 #include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/FriendModule/FriendModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
@@ -71,7 +72,8 @@ void CTopControlView::initView()
         m_pStore->setPictures(images->getValue("img_top_1_0"), images->getValue("img_top_1_1"),
                               images->getValue("img_top_1_2"));
     }
-    m_pFriends = PlazaWidgets::onRelease(*m_pRoot, "btn_friends", [] {});
+    m_pFriends =
+        PlazaWidgets::onRelease(*m_pRoot, "btn_friends", [] { CFriendModule::instance()->createFriendLayer(); });
     m_pSetting = PlazaWidgets::onRelease(*m_pRoot, "btn_setting", [module] { module->createSettingView(); });
     m_pReturn = PlazaWidgets::onRelease(*m_pRoot, "btn_return", [this] { onReturn(); });
     if (m_pReturn)

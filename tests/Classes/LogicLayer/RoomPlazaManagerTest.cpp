@@ -129,6 +129,21 @@ TEST_F(RoomList, AFinishedRoomLogonSeatsThePlayerUnlessSeatedOrNotCurrent)
     EXPECT_TRUE(triedToSit());
 }
 
+TEST_F(RoomList, ARoomLeavesTheBusWhenAnotherIsEnteredOrTheTableStateEnds)
+{
+    const auto enterGame = [&] {
+        CMD_GR_UserData user{};
+        user.dwUserID = 77;
+        CMessageSubject::instance()->OnMessage({MDM_GR_USER, SUB_GR_ENTER_GAME}, Payload::of(user));
+        return std::ranges::count_if(log, [](const std::string& line) { return line.starts_with("User_ENTER"); });
+    };
+    manager->onRequestEnterRoom(1201);
+    manager->onRequestEnterRoom(1203);
+    EXPECT_EQ(enterGame(), 1) << "only the current room hears the room server";
+    manager->onExitState();
+    EXPECT_EQ(enterGame(), 1) << "and none after the table state";
+}
+
 TEST_F(RoomList, AFailedConnectionIsToldAndPosted)
 {
     manager->onHandlerFailed(3, 0);

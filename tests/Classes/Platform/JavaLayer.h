@@ -51,11 +51,12 @@ struct RecordingUI : IPlatformUI
     std::vector<std::string> events;
 };
 
-struct JavaLayer : testing::Test
+/// The virtual machine with the Java layer and the library, for any fixture; the bridges' callbacks are recorded.
+struct JavaMachine
 {
     static constexpr const char* DesktopClass = "com/vx/vizeduv/Desktop";
 
-    JavaLayer()
+    JavaMachine()
     {
         std::filesystem::remove_all(storage);
         stage::files::setStorageFolder(storage);
@@ -82,7 +83,7 @@ struct JavaLayer : testing::Test
         setOutcomes("SUCCEED", "SUCCEED");
     }
 
-    ~JavaLayer() override
+    ~JavaMachine()
     {
         IPlatformUI::set(nullptr);
         std::fflush(nullptr);
@@ -144,4 +145,8 @@ struct JavaLayer : testing::Test
     std::filesystem::path printed = storage.string() + ".printed";
     int kept[2] = {};
     RecordingUI ui;
+};
+
+struct JavaLayer : testing::Test, JavaMachine
+{
 };

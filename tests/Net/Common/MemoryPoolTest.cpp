@@ -1,5 +1,7 @@
 #include "Net/Common/MemoryPool.h"
 
+#include <stage/Log.h>
+
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -32,11 +34,16 @@ TEST(MemoryPool, HandsOutWholeChunksAndMarksFreshAndFreedMemory)
     EXPECT_EQ(first[0], MemPool::CMemoryPool::FreedMemoryMark);
     EXPECT_EQ(first[31], MemPool::CMemoryPool::FreedMemoryMark);
 
-    // A second free of the same pointer, or a pointer from elsewhere, changes nothing.
+    // A second free of the same pointer, or a pointer from elsewhere, changes nothing and is told.
+    std::vector<std::string> log;
+    stage::setLogSink([&](std::string_view line) { log.emplace_back(line); });
     int elsewhere = 0;
     pool.FreeMemory(first, 17);
     pool.FreeMemory(&elsewhere, sizeof elsewhere);
+    stage::setLogSink({});
     EXPECT_EQ(pool.freeSize(), 64);
+    EXPECT_THAT(log, testing::ElementsAre("CMemoryPool ERROR : Request to delete more Memory then allocated.",
+                                          "CMemoryPool ERROR : Requested Pointer not in Memory Pool"));
 }
 
 TEST(MemoryPool, GrowsByAtLeastTheMinimalAllocationAndNeverSpansTwoBlocks)

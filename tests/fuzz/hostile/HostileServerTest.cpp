@@ -3,6 +3,7 @@
 // seeded random order. Nothing may crash, the connection must stay up, and the client must still answer. The count
 // of the random packets comes from TAVO_HOSTILE_PACKETS, for the long run.
 #include "fuzz/HostileServer.h"
+#include "Classes/LogicLayer/GameManager/GameTable.h"
 #include "Core/MessageSubject.h"
 #include "Core/TimerMgr.h"
 #include "LogicLayer/LoginManager/LoginManager.h"
@@ -89,6 +90,23 @@ struct HostileServer : testing::Test
         }
     }
 
+    /// Observed commands in a seeded random order, with mutated fields and lengths mostly up to past the records.
+    void sendRandomOrder(std::uint32_t seed, std::size_t total)
+    {
+        std::mt19937 random(seed);
+        for (std::size_t sent = 0; sent < total && !HasFatalFailure();)
+        {
+            std::vector<std::pair<CMD_Command, Bytes>> packets;
+            for (; packets.size() < 1000 && sent < total; ++sent)
+            {
+                const std::size_t length =
+                    random() % 8 == 0 ? LongLengths[random() % std::size(LongLengths)] : random() % (LongestLength + 1);
+                packets.emplace_back(commands[random() % commands.size()], mutated(length, random));
+            }
+            send(packets);
+        }
+    }
+
     /// The client still takes packets and answers the server's keep-alive.
     void expectAnswering()
     {
@@ -130,20 +148,20 @@ TEST_F(HostileServer, EveryObservedCommandAtEveryLengthWithMutatedFields)
 TEST_F(HostileServer, ObservedCommandsInARandomOrder)
 {
     ASSERT_TRUE(client.connect(server));
-    std::mt19937 random(2);
-    const std::size_t total = packetsToSend();
-    for (std::size_t sent = 0; sent < total && !HasFatalFailure();)
-    {
-        std::vector<std::pair<CMD_Command, Bytes>> packets;
-        for (; packets.size() < 1000 && sent < total; ++sent)
-        {
-            const std::size_t length =
-                random() % 8 == 0 ? LongLengths[random() % std::size(LongLengths)] : random() % (LongestLength + 1);
-            packets.emplace_back(commands[random() % commands.size()], mutated(length, random));
-        }
-        send(packets);
-    }
+    sendRandomOrder(2, packetsToSend());
     expectAnswering();
+}
+
+TEST_F(HostileServer, ObservedCommandsWhileSeatedAtAFullTable)
+{
+    table::TestRoom room;
+    for (ChairId chair = 0; chair < MAX_CHAIR; ++chair)
+        room.seat(table::OwnUser + chair, chair, 1000, UserStatus::Playing);
+    CGameManager::instance()->setRoom(&room);
+    ASSERT_TRUE(client.connect(server));
+    sendRandomOrder(3, packetsToSend() / 4);
+    expectAnswering();
+    CGameManager::instance()->setRoom(nullptr);
 }
 
 }

@@ -1,5 +1,9 @@
 #include "web/WebService.h"
 
+#include "Core/MD5.h"
+
+#include <config/Settings.h>
+
 #include <gmock/gmock.h>
 #include <json/json.h>
 
@@ -47,11 +51,35 @@ TEST_F(WebServiceTest, AnswersTheLobbysRequestsAndRefusesWhatItDoesNotKnow)
     const Json::Value activities = ask({{"name", "activity"}, {"type", "client"}});
     EXPECT_EQ(activities["data"]["popup"].asInt(), 0);
     EXPECT_TRUE(activities["data"]["activity"].isArray());
-    EXPECT_EQ(ask({{"name", "get_message_amount"}})["data"]["amount"]["mail"].asInt(), 0);
+    EXPECT_EQ(ask({{"name", "get_message_amount"}})["data"]["amount"]["mail"].asInt(), 1) << "the welcome mail";
 
     EXPECT_EQ(ask({{"name", "anything"}})["errorNo"].asInt(), WebService::kUnknownRequest);
     EXPECT_EQ(ask(serverParam("1", ""))["errorNo"].asInt(), WebService::kMissingParameter);
     EXPECT_EQ(ask(serverParam("guest", "x"))["errorNo"].asInt(), WebService::kMissingParameter);
+}
+
+TEST_F(WebServiceTest, TheMailPagesNeedTheirKeyAndShowTheNameEscaped)
+{
+    const std::string roleName = ask(serverParam("1", "device-m"))["data"]["rolename"].asString();
+    accounts.update(accounts.byRoleName(roleName)->userId, [](Account& account) { account.name = "<b>Ann</b>"; });
+    const auto page = [&](const std::string& type, const std::string& key) {
+        return web.mailPage({{"m", "Public"},
+                             {"a", "message"},
+                             {"rolename", roleName},
+                             {"client_id", "c 1"},
+                             {"msg_type", type},
+                             {"lang", ""},
+                             {"key", key}});
+    };
+    const auto keyOf = [&](const std::string& type) {
+        return CMD5Encrypt::EncryptData("c 1" + type + roleName + std::string(settings::signing::mailKey));
+    };
+    const auto mail = page("mail", keyOf("mail"));
+    ASSERT_TRUE(mail);
+    EXPECT_THAT(*mail, testing::HasSubstr("Hello &lt;b&gt;Ann&lt;/b&gt;"));
+    EXPECT_TRUE(page("giftbag", keyOf("giftbag")));
+    EXPECT_FALSE(page("giftbag", keyOf("mail"))) << "a key is for its own page";
+    EXPECT_FALSE(page("other", keyOf("other")));
 }
 
 }

@@ -192,5 +192,63 @@ TEST_F(ControlStrip, TheRaisePanelPicksAnAmountOrGoesAwayAndGivesTheButtonsBack)
     EXPECT_EQ(view()->getControlMode(), ControlMode::OthersTurn);
 }
 
+/// The hand's end as the table shows it, with the others seated on screen too.
+struct HandEnd : ControlStrip
+{
+    HandEnd()
+    {
+        for (ChairId chair = 0; chair < 3; ++chair)
+            game->actUserEnterGame(20000 + chair, OwnTable, chair);
+        feed(MDM_GF_GAME, SUB_S_GAME_START, handStart());
+        feed(MDM_GF_GAME, SUB_S_SEND_CARD,
+             CMD_S_SendCard{SEND_KIND_FIVE, INVALID_CHAIR, 5, {0x01, 0x11, 0x21, 0x31, 0x05}});
+        harness.run(2);
+    }
+
+    static CMD_S_GameEnd end(std::uint8_t showdown)
+    {
+        CMD_S_GameEnd record{};
+        record.cbShowdown = showdown;
+        record.lGameScore[0] = record.lGameScore[1] = 75;
+        record.lGameScore[2] = record.lGameScore[3] = -75;
+        for (ChairId chair = 0; chair < 4; ++chair)
+        {
+            record.cbHandCardData[chair][0] = static_cast<std::uint8_t>(0x32 + chair);
+            record.cbHandCardData[chair][1] = static_cast<std::uint8_t>(0x12 + chair);
+        }
+        std::ranges::copy(std::array<std::uint8_t, 5>{0x01, 0x11, 0x21, 0x05, 0x06}, record.cbEndCardData[0]);
+        // The second winner plays his first hole card with four of the board.
+        std::ranges::copy(std::array<std::uint8_t, 5>{0x33, 0x01, 0x11, 0x21, 0x31}, record.cbEndCardData[1]);
+        record.cbCardType[0] = record.cbCardType[1] = 4;
+        return record;
+    }
+
+    stage::Color3 boardColor(int slot) const { return control(stage::format("img_poker_%d", slot + 1))->color(); }
+};
+
+TEST_F(HandEnd, ASplitPotPaysBothWinnersAndLightsTheSecondWinnersCards)
+{
+    feed(MDM_GF_GAME, SUB_S_GAME_END, end(1));
+    harness.run(2);
+    EXPECT_EQ(view()->getChairItem(1)->getVaildHand(), 1) << "his first hole card is among his best five";
+    EXPECT_EQ(view()->getChairItem(0)->getVaildHand(), 0);
+    const stage::Color3 lit{255, 255, 255}, dimmed{100, 100, 100};
+    EXPECT_EQ(boardColor(0), lit);
+    EXPECT_EQ(boardColor(3), lit);
+    EXPECT_EQ(boardColor(4), dimmed);
+    EXPECT_TRUE(harness.showing("img_poker_1")) << "cards are turned at a showdown";
+    EXPECT_EQ(game->getCenterScore(), 0) << "the pot went to the winners";
+    EXPECT_THAT(game->getWinChair(), testing::ElementsAre(testing::Pair(0, 75), testing::Pair(1, 125)));
+}
+
+TEST_F(HandEnd, AHandWonWithoutAShowdownLightsNoCards)
+{
+    feed(MDM_GF_GAME, SUB_S_GAME_END, end(0));
+    harness.run(2);
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(boardColor(slot), (stage::Color3{255, 255, 255})) << slot;
+    EXPECT_EQ(game->getCenterScore(), 0);
+}
+
 }
 }

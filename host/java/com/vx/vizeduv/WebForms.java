@@ -56,6 +56,10 @@ final class WebForms {
         focused = field >= 0 && field < fields.size() ? field : -1;
     }
 
+    boolean typing() {
+        return focused >= 0;
+    }
+
     /** Text typed into the focused field; a backspace takes the last character away. */
     void type(String text) {
         if (focused < 0)

@@ -42,49 +42,69 @@ public final class WebView {
         return thread;
     });
 
+    /** The page as last drawn, where it stands and whether a field takes the keyboard. */
+    private record Drawn(int[] rectangle, int[] argb, boolean typing) {}
+
     private int left, top, width, height;
-    private boolean shown;
+    // The host reads these in its frames, which must never wait for a page being laid out under the lock.
+    private volatile boolean shown;
+    private volatile Drawn drawn;
+    private volatile int version;
     private int scroll;
     private JEditorPane pane;
-    private BufferedImage frame;
     private String address = "";
-    private int version;
     private WebForms forms = new WebForms("");
 
     WebView() {}
 
-    synchronized void display(int x, int y, int w, int h) {
-        left = x;
-        top = y;
-        width = Math.max(1, w);
-        height = Math.max(1, h);
+    void display(int x, int y, int w, int h) {
         shown = true;
+        loader.execute(() -> {
+            synchronized (this) {
+                left = x;
+                top = y;
+                width = Math.max(1, w);
+                height = Math.max(1, h);
+                forget();
+            }
+        });
     }
 
     void load(String url) {
         loader.execute(() -> open(url));
     }
 
-    synchronized void remove() {
+    void remove() {
         shown = false;
-        frame = null;
+        drawn = null;
+        loader.execute(this::forget);
+    }
+
+    private synchronized void forget() {
+        drawn = null;
         pane = null;
     }
 
     /** Whether a page is shown, and where: x, y, width, height. */
-    public synchronized int[] rectangle() {
-        return shown ? new int[] {left, top, width, height} : null;
+    public int[] rectangle() {
+        Drawn page = drawn;
+        return shown && page != null ? page.rectangle().clone() : null;
     }
 
     /** The page as it looks now, ARGB row after row, or null while none is drawn. */
-    public synchronized int[] frame() {
-        if (!shown || frame == null)
-            return null;
-        return frame.getRGB(0, 0, frame.getWidth(), frame.getHeight(), null, 0, frame.getWidth());
+    public int[] frame() {
+        Drawn page = drawn;
+        return shown && page != null ? page.argb() : null;
+    }
+
+    /** Whether a form field of the page takes the keyboard. */
+    public boolean typing() {
+        Drawn page = drawn;
+        return shown && page != null && page.typing();
     }
 
     /** Moves on each time the page is drawn anew, so that the host copies a picture only when it changed. */
-    public synchronized int version() {
+    public int version() {
         return version;
     }
 
@@ -285,7 +305,8 @@ public final class WebView {
         graphics.translate(0, -scroll);
         pane.paint(graphics);
         graphics.dispose();
-        frame = image;
+        drawn = new Drawn(new int[] {left, top, width, height}, image.getRGB(0, 0, width, height, null, 0, width),
+                          forms.typing());
         ++version;
     }
 

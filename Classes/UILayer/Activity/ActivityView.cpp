@@ -1,0 +1,212 @@
+#include "UILayer/Activity/ActivityView.h"
+
+#include "Core/SoundManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
+#include "ModuleLayer/UIModule/UIModule.h"
+#include "Platform/ActivityList.h"
+#include "Platform/DeviceProxy.h"
+#include "Platform/LogAnalysisProxy.h"
+#include "Platform/MyServerList.h"
+#include "VxLib/VxURL.h"
+
+#include <stage/Action.h>
+#include <stage/Button.h>
+#include <stage/Director.h>
+#include <stage/Label.h>
+#include <stage/Layout.h>
+#include <stage/Log.h>
+#include <stage/Menu.h>
+#include <stage/ScrollView.h>
+#include <stage/Sprite.h>
+
+namespace
+{
+
+constexpr int CatcherZ = 1000;
+constexpr int WidgetsZ = 2000;
+constexpr float TabScale = 0.5f;
+constexpr float TabFontSize = 32;
+constexpr float TabGap = 10;
+constexpr float MarkerSeconds = 0.3f;
+/// The web view leaves the top of the window to the dialog's title and tabs.
+constexpr float PageTop = 0.19f;
+constexpr int QueryCapacity = 4096;
+
+}
+
+CActivityItem* CActivityItem::create()
+{
+    return ViewRecipe::create<CActivityItem>(&CActivityItem::init);
+}
+
+bool CActivityItem::init()
+{
+    stage::Widget* page = stage::loadLayout(ViewRecipe::layoutPath(Layout));
+    if (!page)
+        return false;
+    setContentSize(page->contentSize());
+    page->setAnchorPoint({0, 0});
+    addChild(page);
+    return true;
+}
+
+bool CActivityView::init()
+{
+    if (!CViewBase::init())
+        return false;
+    CLogAnalysisProxy::instance()->postPage();
+    const stage::Size window = stage::Director::instance().windowSize();
+    auto* backdrop = stage::create<stage::Sprite>("ui/common/backdrop.png");
+    backdrop->setPosition({window.width / 2, window.height / 2});
+    addChild(backdrop);
+    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); });
+    m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
+    m_pWidget = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
+    if (!m_pWidget)
+        return false;
+    m_pWidget->setTouchable(true);
+    catcher->setMaskEnabled(true);
+    catcher->setMaskOrigin(m_pWidget->position());
+    catcher->setMaskSize(m_pWidget->contentSize());
+
+    ViewRecipe::onRelease(m_pWidget->find<stage::Widget>("btnClose"), [this] { touchToBack(); });
+    if (auto* list = m_pWidget->find<stage::Widget>("ScrollGift"))
+        list->removeFromParent(true);
+    for (const char* unused : {"img_gitftop_back", "BtnGift", "BtnGetAllgift"})
+        if (auto* widget = m_pWidget->find<stage::Widget>(unused))
+        {
+            widget->setVisible(false);
+            widget->setTouchable(false);
+        }
+    ViewRecipe::setText(m_pWidget->find<stage::Label>("friend_title"), "ActivityTitle");
+    m_pPageView = stage::create<stage::PageView>();
+    m_pPageView->setTouchable(true);
+    m_pPageView->setContentSize({690, 400});
+    m_pPageView->setAnchorPoint({0, 0});
+    m_pPageView->setPosition({133, 80});
+    m_pPageView->setTurnListener([](stage::PageView&, int) {});
+    m_pLayer->addChild(m_pPageView);
+    CSoundManager::instance()->preloadEffectWithKey("audio_return");
+    return true;
+}
+
+void CActivityView::onEnter()
+{
+    stage::log("Back::CActivityView::onEnter");
+    CViewBase::onEnter();
+}
+
+void CActivityView::onExit()
+{
+    stage::log("Back::CActivityView::onExit");
+    CViewBase::onExit();
+    stage::log("Back::CActivityView::onExit end");
+}
+
+void CActivityView::onRequestActivityList()
+{
+    auto* request = new PlazaRequest;
+    request->setDelegate(this);
+    request->getActivityList();
+}
+
+void CActivityView::didGetActivityList(int, ActivityList* list)
+{
+    loadActivityListFinish(list);
+    m_bAnswered = true;
+}
+
+std::string CActivityView::withPlayerQuery(const std::string& address, std::string_view roleName,
+                                           std::string_view client)
+{
+    // The values are encoded: a role name may hold what would end or extend the query.
+    const char* joint = address.find('?') == std::string::npos ? "?" : "&";
+    return address + joint + "roleName=" + VxURL::urlEncode(roleName, QueryCapacity) +
+           "&ClientID=" + VxURL::urlEncode(client, QueryCapacity);
+}
+
+void CActivityView::showPage(const std::string& address)
+{
+    const stage::Size frame = stage::Director::instance().windowSize();
+    CUIModule::instance()->showWebView({0, PageTop * frame.height}, {frame.width, (1 - PageTop) * frame.height},
+                                       address);
+}
+
+void CActivityView::loadActivityListFinish(ActivityList* list)
+{
+    if (!m_pLayer || !list)
+        return;
+    m_mapItems.clear();
+    while (m_pPageView->pageCount() > 0)
+        m_pPageView->removePage(0);
+    for (stage::Node* tab : std::exchange(m_tabs, {}))
+        tab->removeFromParent(true);
+    m_nCount = static_cast<int>(list->size());
+    if (m_nCount == 0)
+        return;
+    auto* start = m_pWidget->find<stage::Widget>("imgfriendType");
+    if (!start)
+        return;
+    start->setVisible(false);
+    stage::Vec2 at = start->convertToWorldSpace({start->contentSize().width / 2, start->contentSize().height / 2});
+    const stage::Vec2 first = at;
+    const float step = start->contentSize().width * start->scaleX() + TabGap;
+    for (int i = 0; i < m_nCount; ++i)
+    {
+        ActivityData* activity = list->get(static_cast<std::size_t>(i));
+        CActivityItem* item = CActivityItem::create();
+        if (!activity || !item)
+            continue;
+        m_pPageView->addPage(item);
+        item->setVisible(false);
+        item->setPageUrl(activity->getPageUrl());
+        if (i == 0)
+            showPage(withPlayerQuery(activity->getPageUrl(), MyServerList::instance()->getRoleName(),
+                                     CDeviceProxy::instance()->getClientId()));
+        auto* tab = stage::create<stage::Button>();
+        tab->setPictures("ui/gameLobby/tab_off.png", "ui/gameLobby/tab_off.png");
+        tab->setScale(TabScale);
+        tab->setPosition(at);
+        tab->setTag(i);
+        tab->setName("btnActivityTab");
+        tab->setClickListener([this, i](stage::Widget&) { onClickActivityPage(i); });
+        m_pLayer->addChild(tab, 2);
+        auto* caption = stage::create<stage::Label>();
+        caption->setFontSize(TabFontSize * TabScale);
+        caption->setText(activity->getTitle());
+        caption->setPosition(at);
+        m_pLayer->addChild(caption, 4);
+        m_tabs.insert(m_tabs.end(), {tab, caption});
+        at.x += step;
+        m_mapItems[i + 1] = item;
+    }
+    m_pSelect = stage::create<stage::Sprite>("ui/gameLobby/tab_on.png");
+    m_pSelect->setScale(TabScale);
+    m_pSelect->setPosition(first);
+    m_pLayer->addChild(m_pSelect, 3);
+    m_tabs.push_back(m_pSelect);
+}
+
+void CActivityView::onClickActivityPage(int tab)
+{
+    CUIModule::instance()->removeWebView();
+    if (const auto item = m_mapItems.find(tab + 1); item != m_mapItems.end())
+        showPage(item->second->getPageUrl());
+    if (m_pSelect && static_cast<std::size_t>(tab) * 2 < m_tabs.size())
+        m_pSelect->runAction(stage::moveTo(MarkerSeconds, m_tabs[static_cast<std::size_t>(tab) * 2]->position()));
+}
+
+void CActivityView::touchToBack()
+{
+    CSoundManager::instance()->playEffectWithKey("audio_return", false);
+    while (m_pPageView->pageCount() > 0)
+        m_pPageView->removePage(0);
+    CUIModule::instance()->removeWebView();
+    CDialogModule::instance()->closeActivityLayer();
+}
+
+void CActivityView::onBackKey()
+{
+    if (m_bAnswered)
+        touchToBack();
+}

@@ -1,0 +1,169 @@
+#include "UILayer/Friend/FriendItem.h"
+
+#include "Core/TextHelpers.h"
+#include "LogicLayer/FriendManager/FriendManager.h"
+#include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/UIModule/UIModule.h"
+#include "UILayer/Common/UIDialog.h"
+#include "UILayer/Plaza/PlazaWidgets.h"
+
+#include <stage/Button.h>
+#include <stage/Label.h>
+#include <stage/Layout.h>
+#include <stage/Log.h>
+
+namespace
+{
+
+constexpr std::string_view Layout = "friend_item_layer_1";
+constexpr std::int32_t NameWidth = 5;
+constexpr float JoinMaskSeconds = 60;
+
+void setLabel(stage::Widget& root, std::string_view name, const std::string& text)
+{
+    if (auto* label = root.find<stage::Label>(name))
+        label->setText(text);
+}
+
+void setButton(stage::Button* button, bool shown)
+{
+    if (!button)
+        return;
+    button->setVisible(shown);
+    button->setTouchable(shown);
+}
+
+}
+
+CFriendItem* CFriendItem::create()
+{
+    return ViewRecipe::create<CFriendItem>(&CFriendItem::init);
+}
+
+bool CFriendItem::init()
+{
+    m_pItem = stage::loadLayout(ViewRecipe::layoutPath(Layout));
+    if (!m_pItem)
+        return false;
+    m_pItem->setAnchorPoint({0, 0});
+    addChild(m_pItem);
+    setContentSize(m_pItem->contentSize());
+    m_pGive = PlazaWidgets::onRelease(*m_pItem, "BtnGift", [this] { onClickGivePresend(); }, false);
+    m_pJoin = PlazaWidgets::onRelease(*m_pItem, "BtnJion", [this] { onClickJoin(); }, false);
+    m_pDelete = PlazaWidgets::onRelease(*m_pItem, "btnFriendDel", [this] { onClickFriendDel(); }, false);
+    m_pGet = PlazaWidgets::onRelease(*m_pItem, "BtnGetGift", [this] { onClickGetPresend(); }, false);
+    setLabel(*m_pItem, "tfWinRate", ViewRecipe::text("Word_WinningRate") + ":");
+    CSoundManager::instance()->preloadEffectWithKey(std::string(PlazaWidgets::ClickSound));
+    return m_pGive && m_pJoin && m_pDelete && m_pGet;
+}
+
+float CFriendItem::rowHeight() const
+{
+    return m_pItem->contentSize().height;
+}
+
+void CFriendItem::show(std::string_view name, bool shown)
+{
+    if (stage::Widget* widget = m_pItem->find(name))
+        widget->setVisible(shown);
+}
+
+void CFriendItem::showPlayer(const char (&name)[32], std::uint8_t gender, std::uint32_t faceId)
+{
+    setLabel(*m_pItem, "tfUserName", SubStringForUtf8(fieldText(name), NameWidth, true));
+    if (stage::Widget* sign = m_pItem->find("imgGander"))
+        sign->setPicture(gender == 1 ? "ui/userInfo/gender_man.png" : "ui/userInfo/gender_woman.png");
+    std::string head = CUserManager::getSystemUserIco(static_cast<std::int32_t>(faceId));
+    if (head.empty())
+        head = CUserManager::getGenderUserIco(gender == 1 ? 1 : 0);
+    if (stage::Widget* picture = m_pItem->find("imgHead"))
+        picture->setPicture(head);
+}
+
+void CFriendItem::setFriendInfo(const CMD_GP_FriendInfo& record)
+{
+    m_record = record;
+    m_dwUserID = record.dwUserID;
+    const std::uint16_t status = record.wPlayStatus;
+    const auto relation = static_cast<FriendRelation>(std::uint16_t{record.wRelation});
+    setLabel(*m_pItem, "tfNowStatus", ViewRecipe::text(stage::format("PlayStatus%d", status)));
+    show("tfGiftCount", false);
+    setButton(m_pJoin, status == PLAY_STATUS_JOINABLE);
+    setButton(m_pDelete, relation == FriendRelation::Friend || relation == FriendRelation::Following);
+    setButton(m_pGive, record.dwCanGive != 0);
+    showPlayer(record.szName, record.cbGender, record.dwFaceID);
+    setLabel(*m_pItem, "tfScoreCount", stage::format("%lld", static_cast<long long>(record.lScore)));
+    setLabel(*m_pItem, "tfWinScale", stage::format("%d%%", static_cast<int>(record.nWinRate)));
+}
+
+void CFriendItem::setPresentInfo(const CMD_GP_FriendPresentInfo& record)
+{
+    m_record = record;
+    m_dwUserID = record.dwUserID;
+    for (const std::string_view name : {"tfNowStatus", "imgScore", "tfScoreCount", "tfWinScale", "tfWinRate"})
+        show(name, false);
+    for (stage::Button* button : {m_pJoin, m_pDelete, m_pGive})
+        setButton(button, false);
+    setButton(m_pGet, true);
+    showPlayer(record.szName, record.cbGender, record.wFaceID);
+    show("tfGiftCount", true);
+    setLabel(*m_pItem, "tfGiftCount",
+             stage::format(ViewRecipe::text("GiftChip"), static_cast<int>(std::uint32_t{record.dwAmount})));
+}
+
+void CFriendItem::setGivePresentResult(bool ok)
+{
+    if (ok)
+        setButton(m_pGive, false);
+}
+
+void CFriendItem::setReceivePresentResult(bool ok)
+{
+    if (!ok)
+        return;
+    setButton(m_pGet, false);
+    CFriendManager::instance()->actReducePresentCount();
+}
+
+void CFriendItem::onClickGivePresend()
+{
+    CFriendManager::instance()->onRequestGivePresend(m_dwUserID);
+    CSoundManager::instance()->playEffectWithKey(std::string(PlazaWidgets::ClickSound), false);
+}
+
+void CFriendItem::onClickJoin()
+{
+    CUIModule::instance()->ShowLoading(std::nullopt, JoinMaskSeconds, true);
+    CFriendManager::instance()->setJoinFriendID(m_dwUserID);
+    CFriendManager::instance()->onRequestJoinFriendRoom(m_dwUserID);
+    CSoundManager::instance()->playEffectWithKey(std::string(PlazaWidgets::ClickSound), false);
+}
+
+void CFriendItem::onClickFriendDel()
+{
+    UIDialog::show("", ViewRecipe::text("FriendDel"), DialogButtons::OkCancel, this, &CFriendItem::callbackFriendDel);
+    CSoundManager::instance()->playEffectWithKey(std::string(PlazaWidgets::ClickSound), false);
+}
+
+void CFriendItem::callbackFriendDel()
+{
+    const auto* friendInfo = std::get_if<CMD_GP_FriendInfo>(&m_record);
+    if (!friendInfo)
+        return;
+    const auto relation = static_cast<FriendRelation>(std::uint16_t{friendInfo->wRelation});
+    if (relation == FriendRelation::Friend)
+        CFriendManager::instance()->onRequestFriendDel(m_dwUserID);
+    else if (relation == FriendRelation::Following)
+        CFriendManager::instance()->onRequestFollowDel(m_dwUserID);
+}
+
+void CFriendItem::onClickGetPresend()
+{
+    const auto* present = std::get_if<CMD_GP_FriendPresentInfo>(&m_record);
+    if (!present)
+        return;
+    if (present->dwCanReceive == 0)
+        return UIDialog::show("", ViewRecipe::text("ReceivePresentExceed"));
+    CFriendManager::instance()->onRequestReceivePresend(m_dwUserID);
+    CSoundManager::instance()->playEffectWithKey(std::string(PlazaWidgets::ClickSound), false);
+}

@@ -1,0 +1,170 @@
+#include "UILayer/NewerGuide/NewerGuide.h"
+
+#include "Core/SoundManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
+#include "Platform/DataPool.h"
+#include "Platform/GuideData.h"
+#include "Platform/LogAnalysisProxy.h"
+
+#include <stage/Action.h>
+#include <stage/CheckBox.h>
+#include <stage/Director.h>
+#include <stage/Label.h>
+#include <stage/Layer.h>
+#include <stage/Layout.h>
+#include <stage/Log.h>
+#include <stage/Menu.h>
+#include <stage/Panel.h>
+#include <stage/ScrollView.h>
+#include <stage/Sprite.h>
+#include <stage/TextureCache.h>
+
+#include <fmt/printf.h>
+
+namespace
+{
+
+constexpr int CatcherZ = 1000;
+constexpr int WidgetsZ = 2000;
+constexpr int PagesZ = 3;
+constexpr int BoxesZ = 4;
+constexpr std::uint8_t ShadeAlpha = 170;
+/// The pages leave the top of the window to the title and the dots.
+constexpr float PageHeight = 0.8875f;
+constexpr int PageCount = CNewerGuide::PictureCount + 1;
+constexpr float ChooserSeconds = 0.15f;
+
+}
+
+bool CNewerGuide::init()
+{
+    if (!CViewBase::init())
+        return false;
+    CLogAnalysisProxy::instance()->postPage();
+    stage::log("CNewerGuide::init ^^^^^   1");
+    const stage::Size window = stage::Director::instance().windowSize();
+    auto* shade = stage::create<stage::ColorLayer>(stage::Color4{0, 0, 0, ShadeAlpha}, window);
+    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, nullptr, shade);
+    stage::WidgetLayer* layer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
+    m_pWidget = ViewRecipe::addCentredLayout(*layer, Layout);
+    if (!m_pWidget)
+        return false;
+    stage::log("CNewerGuide::init ^^^^^   2");
+    ViewRecipe::setText(m_pWidget->find<stage::Label>("tfTitle"), "Word_Guide");
+    for (int n = 1; n <= PictureCount; ++n)
+        if (auto* box = m_pWidget->find<stage::CheckBox>(fmt::sprintf("cboxPage%d", n)))
+        {
+            box->setZOrder(BoxesZ);
+            m_vPageBoxes.push_back(box);
+        }
+    stage::log("CNewerGuide::init ^^^^^   3");
+    const stage::Size page{window.width, window.height * PageHeight};
+    m_pPageView = stage::create<stage::PageView>();
+    m_pPageView->setTouchable(true);
+    m_pPageView->setContentSize(page);
+    m_pPageView->setAnchorPoint({0, 0});
+    m_pPageView->setPosition({0, 0});
+    m_pPageView->setTurnListener([this](stage::PageView&, int) { pageTurningEvent(); });
+    m_pWidget->addChild(m_pPageView, PagesZ);
+    stage::log("CNewerGuide::init ^^^^^   4");
+
+    GuideData* script = DataPool::getInstance()->get<GuideData>();
+    for (int index = 0; index < PageCount; ++index)
+    {
+        auto* layout = stage::create<stage::Panel>();
+        layout->setContentSize(page);
+        if (index < PictureCount)
+        {
+            auto* picture = stage::create<stage::Sprite>(
+                fmt::sprintf("%s%s%d.png", ViewRecipe::ThemeRoot, "newerGuide/guide", index + 1));
+            picture->setAnchorPoint({0, 0});
+            // The picture fills the page's height, whatever its own.
+            if (const float height = picture->contentSize().height; height > 0)
+                picture->setScale(1, page.height / height);
+            layout->addChild(picture);
+            if (GuideItem* item = script->getItem(static_cast<unsigned>(index)))
+                for (std::size_t j = 0; j < item->getSubItemSize(); ++j)
+                {
+                    GuideSubItem* box = item->getSubItem(static_cast<unsigned>(j));
+                    if (!box)
+                        continue;
+                    auto* text = stage::create<stage::Label>();
+                    text->setFontSize(static_cast<float>(box->getFontSize()));
+                    text->setBox(stage::Size{box->getSize().first, box->getSize().second});
+                    text->setText(ViewRecipe::text(box->getTextID()));
+                    text->setPosition({box->getPoint().first, box->getPoint().second});
+                    picture->addChild(text);
+                }
+            stage::log("CNewerGuide::init ^^^^^   4.5");
+        }
+        m_vPages.push_back(layout);
+        m_pPageView->addPage(layout);
+    }
+    if (!m_vPageBoxes.empty())
+        m_vPageBoxes.front()->setSelected(true);
+    stage::log("CNewerGuide::init ^^^^^   5");
+    stage::log("CNewerGuide::init ^^^^^   6");
+    return true;
+}
+
+void CNewerGuide::pageTurningEvent()
+{
+    for (stage::CheckBox* box : m_vPageBoxes)
+        box->setSelected(false);
+    const int page = m_pPageView->currentPage();
+    if (page >= 0 && page < static_cast<int>(m_vPageBoxes.size()))
+    {
+        m_vPageBoxes[static_cast<std::size_t>(page)]->setSelected(true);
+        stage::log("CNewerGuide::init ^^^^^   4.5");
+        return;
+    }
+    if (page != PictureCount)
+        return;
+    CDialogModule* dialogs = CDialogModule::instance();
+    dialogs->closeNewerGuide();
+    dialogs->createGuideSelect();
+    stage::TextureCache::instance().removeUnused();
+}
+
+bool CGuideSelect::init()
+{
+    if (!CViewBase::init())
+        return false;
+    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, nullptr);
+    m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
+    stage::Widget* panel = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
+    if (!panel)
+        return false;
+    panel->setTouchable(true);
+    ViewRecipe::setText(panel->find<stage::Label>("tfVeteran"), "Word_Veteran");
+    ViewRecipe::setText(panel->find<stage::Label>("tfNovice"), "Word_Novice");
+    ViewRecipe::onRelease(panel->find<stage::Widget>("btnVeteran"), [this] { onBtnVeteranClick(); });
+    ViewRecipe::onRelease(panel->find<stage::Widget>("btnNovice"), [this] { onBtnNoviceClick(); });
+    const stage::Vec2 at = panel->position();
+    const stage::Size size = panel->contentSize();
+    panel->setScale(0.1f);
+    panel->setPosition(at + stage::Vec2{size.width * 0.45f, size.height * 0.45f});
+    panel->runAction(stage::spawn({stage::scaleTo(ChooserSeconds, 1), stage::moveTo(ChooserSeconds, at)}));
+    CSoundManager& sound = *CSoundManager::instance();
+    sound.preloadEffectWithKey("audio_dialog");
+    sound.preloadEffectWithKey("audio_button");
+    sound.playEffectWithKey("audio_dialog", false);
+    return true;
+}
+
+void CGuideSelect::onBtnVeteranClick()
+{
+    empty();
+}
+
+void CGuideSelect::onBtnNoviceClick()
+{
+    CDialogModule::instance()->createNewerGuideNet();
+    empty();
+}
+
+void CGuideSelect::empty()
+{
+    // Not within the button's own handler: the chooser goes on the next frame, and stays, empty, on the layer.
+    scheduler().scheduleOnce("empty", 0, [this] { removeAllChildren(true); });
+}

@@ -1,0 +1,51 @@
+// The newcomer guide: four illustrated pages that a new player swipes through, with a dot for each. Swiping past the
+// fourth closes it and asks whether the player is new to the game.
+#pragma once
+
+#include "UILayer/Common/ViewBase.h"
+
+#include <vector>
+
+namespace stage
+{
+class CheckBox;
+class PageView;
+}
+
+class CNewerGuide : public CViewBase
+{
+public:
+    static constexpr std::string_view Layout = "20_newerGuide_1";
+    static constexpr int PictureCount = 4;
+
+    static CNewerGuide* create() { return make<CNewerGuide>(); }
+
+    bool init() override;
+    void pageTurningEvent();
+
+    stage::PageView* pageView() const { return m_pPageView; }
+
+private:
+    stage::Widget* m_pWidget = nullptr;
+    stage::PageView* m_pPageView = nullptr;
+    std::vector<stage::Widget*> m_vPages;
+    std::vector<stage::CheckBox*> m_vPageBoxes;
+};
+
+/// Veteran or novice: a novice gets the tutorial page.
+class CGuideSelect : public CViewBase
+{
+public:
+    static constexpr std::string_view Layout = "21_GuideSelect_1";
+
+    static CGuideSelect* create() { return make<CGuideSelect>(); }
+
+    bool init() override;
+    void onBtnVeteranClick();
+    void onBtnNoviceClick();
+
+private:
+    void empty();
+
+    stage::WidgetLayer* m_pLayer = nullptr;
+};

@@ -1,0 +1,70 @@
+#include "UILayer/Ranking/RankingItem.h"
+
+#include "Core/UIUnity.h"
+#include "LogicLayer/UserManager/UserManager.h"
+#include "UILayer/Common/ViewRecipe.h"
+
+#include <stage/Label.h>
+#include <stage/Layout.h>
+#include <stage/Log.h>
+
+namespace
+{
+
+constexpr std::string_view Layout = "ranking_item_1";
+constexpr std::uint16_t CupPlaces = 3;
+
+void setLabel(stage::Widget& root, std::string_view name, const std::string& text)
+{
+    if (auto* label = root.find<stage::Label>(name))
+        label->setText(text);
+}
+
+}
+
+CRankingItem* CRankingItem::create()
+{
+    return ViewRecipe::create<CRankingItem>(&CRankingItem::init);
+}
+
+bool CRankingItem::init()
+{
+    m_pItem = stage::loadLayout(ViewRecipe::layoutPath(Layout));
+    if (!m_pItem)
+        return false;
+    m_pItem->setAnchorPoint({0, 0});
+    addChild(m_pItem);
+    setContentSize(m_pItem->contentSize());
+    return true;
+}
+
+void CRankingItem::showPlace(stage::Widget& cup, stage::Widget& number, std::uint16_t rank)
+{
+    const bool cupped = rank >= 1 && rank <= CupPlaces;
+    cup.setVisible(cupped);
+    number.setVisible(!cupped);
+    if (cupped)
+        cup.setPicture(stage::format("%s%s%d.png", ViewRecipe::ThemeRoot, "ranking/ranking_0", rank));
+    else if (auto* digits = dynamic_cast<stage::Label*>(&number))
+        digits->setText(stage::format("%d", rank));
+}
+
+std::string CRankingItem::headOf(const tagUserRankInfo& record)
+{
+    if (CUserManager::instance()->checkIsSelf(record.dwUserID))
+        return CUserManager::getSystemUserIco(CUserManager::instance()->getGlobalUserData().wFaceID);
+    const std::string preset = CUserManager::getSystemUserIco(static_cast<std::int32_t>(record.dwFaceID));
+    return preset.empty() ? CUserManager::getGenderUserIco(record.cbGender == 1 ? 1 : 0) : preset;
+}
+
+void CRankingItem::setRankingInfo(const tagUserRankInfo& record)
+{
+    setLabel(*m_pItem, "tfUserName", fieldText(record.szName));
+    setLabel(*m_pItem, "tfScore", CUIUnity::longToStringValue(record.lScore));
+    if (stage::Widget* head = m_pItem->find("imgHead"))
+        head->setPicture(headOf(record));
+    stage::Widget* cup = m_pItem->find("imgRanking");
+    stage::Widget* number = m_pItem->find("tfRanking");
+    if (cup && number)
+        showPlace(*cup, *number, record.wRank);
+}

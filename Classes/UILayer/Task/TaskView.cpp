@@ -1,0 +1,167 @@
+#include "UILayer/Task/TaskView.h"
+
+#include "Core/SoundManager.h"
+#include "LogicLayer/TaskManager/TaskManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
+#include "ModuleLayer/UIModule/UIModule.h"
+#include "Platform/LogAnalysisProxy.h"
+#include "UILayer/Task/TaskItem.h"
+
+#include <stage/Button.h>
+#include <stage/Director.h>
+#include <stage/Label.h>
+#include <stage/Log.h>
+#include <stage/Menu.h>
+#include <stage/ScrollView.h>
+#include <stage/Sprite.h>
+
+#include <fmt/printf.h>
+
+namespace
+{
+
+constexpr int BackgroundZ = 0;
+constexpr int CatcherZ = 1000;
+constexpr int WidgetsZ = 2000;
+constexpr float LoadingSeconds = 30;
+constexpr float TabScale = 0.5f;
+constexpr float TabFontSize = 32;
+
+}
+
+bool CTaskView::init()
+{
+    if (!CViewBase::init())
+        return false;
+    CLogAnalysisProxy::instance()->postPage();
+    const stage::Size window = stage::Director::instance().windowSize();
+    auto* background = stage::create<stage::Sprite>("ui/common/backdrop.png");
+    background->setPosition({window.width / 2, window.height / 2});
+    addChild(background, BackgroundZ);
+
+    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); });
+    m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
+    m_pRoot = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
+    if (!m_pRoot)
+        return false;
+    m_pRoot->setTouchable(true);
+    catcher->setMaskEnabled(true);
+    catcher->setMaskOrigin(m_pRoot->position());
+    catcher->setMaskSize(m_pRoot->contentSize());
+
+    m_pBtnClose = m_pRoot->find<stage::Widget>("btnClose");
+    m_pList = m_pRoot->find<stage::ScrollView>("ScrollGift");
+    auto* tabStart = m_pRoot->find<stage::Widget>("imgfriendType");
+    if (!m_pBtnClose || !m_pList || !tabStart)
+        return false;
+    m_pBtnClose->setClickListener([this](stage::Widget&) { touchToBack(); });
+    m_pList->setTouchable(true);
+    for (const char* unused : {"img_gitftop_back", "BtnGift", "BtnGetAllgift"})
+        if (auto* widget = m_pRoot->find<stage::Widget>(unused))
+        {
+            widget->setVisible(false);
+            widget->setTouchable(false);
+        }
+    ViewRecipe::setText(m_pRoot->find<stage::Label>("friend_title"), "TaskTitle");
+    tabStart->setVisible(false);
+    addTab(*tabStart, 0);
+
+    CUIModule::instance()->ShowLoading(std::nullopt, LoadingSeconds, true);
+    CSoundManager::instance()->preloadEffectWithKey("audio_button");
+    CSoundManager::instance()->preloadEffectWithKey("audio_return");
+    CTaskManager::instance()->onRequestLoadTask();
+    return true;
+}
+
+void CTaskView::addTab(stage::Widget& start, int index)
+{
+    const stage::Vec2 at = start.convertToWorldSpace({start.contentSize().width / 2, start.contentSize().height / 2});
+    auto* tab = stage::create<stage::Button>();
+    tab->setPictures("ui/gameLobby/tab_off.png", "ui/gameLobby/tab_off.png");
+    tab->setScale(TabScale);
+    tab->setPosition(at);
+    tab->setTag(index);
+    tab->setClickListener([this](stage::Widget&) { onClickRewardType(); });
+    m_pLayer->addChild(tab, 2);
+    auto* caption = stage::create<stage::Label>();
+    caption->setFontSize(TabFontSize * TabScale);
+    caption->setText(ViewRecipe::text(fmt::sprintf("RewardType%d", index)));
+    caption->setPosition(at);
+    m_pLayer->addChild(caption, 4);
+    m_pTabSelect = stage::create<stage::Sprite>("ui/gameLobby/tab_on.png");
+    m_pTabSelect->setScale(TabScale);
+    m_pTabSelect->setPosition(at);
+    m_pLayer->addChild(m_pTabSelect, 3);
+}
+
+void CTaskView::actTaskScheduleFinish()
+{
+    if (!m_pLayer)
+        return;
+    m_pList->inner()->removeAllChildren(true);
+    m_mapItems.clear();
+    CUIModule::instance()->HideLoading(0);
+
+    const auto& schedule = CTaskManager::instance()->getTaskSchedule();
+    const float rowHeight = 92;
+    const stage::Size list = m_pList->contentSize();
+    const float height =
+        std::max(std::trunc(static_cast<float>(schedule.size()) * (rowHeight + RowRoom)), std::trunc(list.height));
+    m_pList->setInnerSize({list.width, height});
+
+    int built = 0;
+    const auto build = [&](const tagUserTaskInfo& task) {
+        CTaskItem* row = CTaskItem::create();
+        if (!row)
+            return;
+        row->setTag(task.wTaskID);
+        row->setTouchListener([this](stage::Widget& sender, stage::TouchEvent event) { onDrawReward(sender, event); });
+        row->setAnchorPoint({0, 0});
+        row->setPosition({0, (height - TopMargin) - (rowHeight + RowStep) * static_cast<float>(++built)});
+        row->setTaskBaskInfo(task);
+        row->setTaskStatus(task);
+        m_pList->inner()->addChild(row);
+        m_mapItems[task.wTaskID] = row;
+    };
+    const auto ready = [](const tagUserTaskInfo& task) {
+        return task.wState == static_cast<std::uint16_t>(TaskState::Ready);
+    };
+    for (const auto& [id, task] : schedule)
+        if (ready(task))
+            build(task);
+    for (const auto& [id, task] : schedule)
+        if (!ready(task))
+            build(task);
+    m_pList->scrollToTop();
+}
+
+void CTaskView::actTaskRewardSuccess(const tagTaskReward& reward)
+{
+    if (const auto row = m_mapItems.find(reward.wTaskID); row != m_mapItems.end())
+        row->second->setTaskRewardResualt(true);
+}
+
+void CTaskView::actTaskRewardFail(std::int32_t taskId)
+{
+    if (const auto row = m_mapItems.find(taskId); row != m_mapItems.end())
+        row->second->setTaskRewardResualt(false);
+}
+
+void CTaskView::onDrawReward(stage::Widget& row, stage::TouchEvent event)
+{
+    if (event == stage::TouchEvent::Ended)
+        stage::log("CTaskView::onDrawReward %d", row.tag());
+}
+
+void CTaskView::onClickRewardType()
+{
+    CSoundManager::instance()->playEffectWithKey("audio_button", false);
+}
+
+void CTaskView::touchToBack()
+{
+    CSoundManager::instance()->playEffectWithKey("audio_return", false);
+    CUIModule::instance()->HideLoading(0);
+    CDialogModule::instance()->closeTaskLayer();
+    CTaskManager::instance()->clearTaskInfo();
+}

@@ -1,0 +1,128 @@
+#include "LogicLayer/SettingManager/SettingManager.h"
+#include "Core/LanguageTemplate.h"
+#include "Core/MessageSubject.h"
+#include "Data/LogonRecords.h"
+#include "LogicLayer/ScreenCalls.h"
+#include "LogicLayer/UserManager/UserManager.h"
+
+#include <stage/Log.h>
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using testing::ElementsAre;
+using Bytes = std::vector<std::uint8_t>;
+
+tagUserRankInfo rankRecord(std::int32_t total, std::uint16_t rank)
+{
+    tagUserRankInfo record{};
+    record.nTotal = total;
+    record.wRank = rank;
+    return record;
+}
+
+template <WireRecord T>
+Bytes bytesOf(std::initializer_list<T> records)
+{
+    Bytes bytes;
+    for (const T& record : records)
+    {
+        const auto view = Payload::of(record).bytes();
+        bytes.insert(bytes.end(), view.begin(), view.end());
+    }
+    return bytes;
+}
+
+/// The user-service manager with the screens it reaches written down.
+struct UserService : testing::Test
+{
+    UserService()
+    {
+        stage::setLogSink([](std::string_view) {});
+        manager->init();
+        ScreenCalls* screens = ScreenCalls::instance();
+        screens->rankingLoadFinish = [this](std::int32_t pages) { told.push_back(stage::format("pages %d", pages)); };
+        screens->dailyRewardTaken = [this] { told.push_back("reward taken"); };
+        screens->showDialog = [this](const std::string& text) { told.push_back("dialog " + text); };
+    }
+    ~UserService() override
+    {
+        CSettingManager::release();
+        CUserManager::release();
+        CMessageSubject::release();
+        ScreenCalls::release();
+        stage::setLogSink({});
+    }
+
+    void answer(std::uint16_t sub, const Bytes& payload)
+    {
+        CMessageSubject::instance()->OnMessage({MDM_GP_USER, sub}, Payload(payload));
+    }
+
+    CSettingManager* manager = CSettingManager::instance();
+    GlobalUserData& me = CUserManager::instance()->getGlobalUserData();
+    std::vector<std::string> told;
+};
+
+TEST_F(UserService, ARankingAnswerReplacesTheListAndCountsPagesOfTen)
+{
+    answer(SUB_GP_RANKING_LIST, bytesOf({rankRecord(25, 1), rankRecord(25, 2), rankRecord(25, 9)}));
+    ASSERT_EQ(manager->getUserRank().size(), 3u);
+    EXPECT_EQ(manager->getUserRank().at(2).wRank, 9);
+    answer(SUB_GP_RANKING_LIST, bytesOf({rankRecord(20, 11)}));
+    ASSERT_EQ(manager->getUserRank().size(), 1u) << "a later page shows none of an earlier one's rows";
+    EXPECT_EQ(manager->getUserRank().at(0).wRank, 11);
+    answer(SUB_GP_RANKING_LIST, bytesOf({rankRecord(0, 1), rankRecord(-1, 2)}));
+    answer(SUB_GP_RANKING_LIST, {});
+    answer(SUB_GP_RANKING_LIST, Bytes(89));
+    EXPECT_THAT(told, ElementsAre("pages 3", "pages 2", "pages 1", "pages 0"));
+    EXPECT_TRUE(manager->getUserRank().empty());
+}
+
+TEST_F(UserService, TheDailyRewardAddsToTheChipsOnlyWhenGranted)
+{
+    me.lScore = 1'000;
+    answer(SUB_GP_DAILY_LOGIN_RESULT, bytesOf({CMD_GP_DailyLoginRet{0, 500}}));
+    EXPECT_EQ(me.lScore, 1'000);
+    answer(SUB_GP_DAILY_LOGIN_RESULT, bytesOf({CMD_GP_DailyLoginRet{1, 500}}));
+    EXPECT_EQ(me.lScore, 1'500);
+    answer(SUB_GP_DAILY_LOGIN_RESULT, Bytes(8, 1));
+    EXPECT_THAT(told, ElementsAre("reward taken"));
+}
+
+TEST_F(UserService, ProfileAndFaceAnswersChangeTheRecordOnlyOnSuccess)
+{
+    me.wFaceID = 3;
+    CMD_GP_ModifyIndividualResult change{};
+    setFieldText(change.szNickName, "Zoe");
+    change.wGender = 0;
+    change.wFaceID = 4;
+    answer(SUB_GP_MODIFY_INDIVIDUAL_RESULT, bytesOf({change}));
+    EXPECT_EQ(me.wFaceID, 3);
+    change.cbSuccess = 1;
+    answer(SUB_GP_MODIFY_INDIVIDUAL_RESULT, bytesOf({change}));
+    EXPECT_EQ(fieldText(me.szName), "Zoe");
+    EXPECT_EQ(me.wFaceID, 4);
+    EXPECT_EQ(me.cbGender, 0);
+
+    answer(SUB_GP_SET_FACE_RESULT, bytesOf({SetFaceResult{0, 1003}}));
+    EXPECT_EQ(me.wFaceID, 4);
+    answer(SUB_GP_SET_FACE_RESULT, bytesOf({SetFaceResult{1, 1003}}));
+    EXPECT_EQ(me.wFaceID, 1003);
+    const auto text = [](const char* key) { return "dialog " + CLanguageTemplate::instance()->getValue(key); };
+    EXPECT_THAT(told, ElementsAre(text("head_Fail"), text("head_success")));
+}
+
+TEST_F(UserService, TheMoorMachineFlagFollowsOnlySuccessfulNotices)
+{
+    answer(SUB_GP_MOOR_MACHINE_SET, {2});
+    EXPECT_EQ(me.cbMoorMachine, 0);
+    answer(SUB_GP_MOOR_MACHINE_SET, {0});
+    EXPECT_EQ(me.cbMoorMachine, 1);
+    answer(SUB_GP_MOOR_MACHINE_CLEAR, {0});
+    EXPECT_EQ(me.cbMoorMachine, 0);
+}
+
+}

@@ -1,0 +1,74 @@
+#include "UILayer/NewerGuide/NewerGuide.h"
+#include "Classes/UILayer/GameScreen.h"
+#include "LogicLayer/ScreenCalls.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
+
+#include <stage/CheckBox.h>
+#include <stage/ScrollView.h>
+
+namespace
+{
+
+using Dialog = CDialogModule::Dialog;
+
+/// The guide as the login manager opens it for a new player, paged by swipes.
+struct GuideScreens : GameScreen
+{
+    GuideScreens()
+    {
+        launch();
+        ScreenCalls::instance()->call(ScreenCalls::instance()->createNewerGuide, "createNewerGuide");
+        harness.run(0.3);
+    }
+    ~GuideScreens() override
+    {
+        CDialogModule::instance()->closeNewerGuide();
+        CDialogModule::instance()->closeGuideSelect();
+    }
+
+    void swipe(bool forward)
+    {
+        if (forward)
+            harness.drag({900, 300}, {200, 300});
+        else
+            harness.drag({200, 300}, {900, 300});
+        harness.run(0.6);
+    }
+    int selectedDot()
+    {
+        for (int n = 1; n <= 4; ++n)
+            if (showing<stage::CheckBox>("cboxPage" + std::to_string(n))->isSelected())
+                return n;
+        return 0;
+    }
+    bool open(Dialog dialog) { return CDialogModule::instance()->isOpen(dialog); }
+};
+
+TEST_F(GuideScreens, FourPagesWithTheirTextsThenTheChoiceAndATutorialForANovice)
+{
+    ASSERT_TRUE(open(Dialog::NewerGuide));
+    EXPECT_EQ(selectedDot(), 1);
+    EXPECT_THAT(harness.widgets(), testing::HasSubstr(ViewRecipe::text("Guide_Lobby_Title")));
+    harness.shot("guide-1.png");
+    swipe(true);
+    swipe(true);
+    EXPECT_EQ(selectedDot(), 3);
+    harness.shot("guide-3.png");
+    swipe(false);
+    EXPECT_EQ(selectedDot(), 2) << "the dots follow a swipe back";
+    swipe(true);
+    swipe(true);
+    EXPECT_EQ(selectedDot(), 4);
+    EXPECT_TRUE(open(Dialog::NewerGuide));
+
+    swipe(true);
+    EXPECT_FALSE(open(Dialog::NewerGuide)) << "the empty fifth page closes the guide";
+    ASSERT_TRUE(open(Dialog::GuideSelect));
+    harness.shot("guide-select.png");
+    ASSERT_TRUE(harness.tap("btnNovice"));
+    harness.run(0.2);
+    EXPECT_EQ(loggedCount("CDialogModule::createNewerGuideNet"), 1u);
+    EXPECT_EQ(harness.showing("btnVeteran"), nullptr) << "the chooser is emptied";
+}
+
+}

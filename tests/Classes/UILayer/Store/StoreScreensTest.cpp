@@ -1,0 +1,124 @@
+#include "../GameScreen.h"
+
+#include "Core/UIUnity.h"
+#include "LogicLayer/UserManager/UserManager.h"
+#include "PracticeServers.h"
+#include "UILayer/Store/StoreView.h"
+
+#include <stage/Clock.h>
+#include <stage/Java.h>
+#include <stage/Label.h>
+
+#include <chrono>
+#include <csignal>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+
+/// The store against the practice servers in this process, with the Java layer's desktop billing, by taps alone.
+struct StoreScreens : GameScreen
+{
+    StoreScreens()
+    {
+        if (!stage::java::virtualMachine())
+            std::signal(SIGPIPE, SIG_IGN);
+        EXPECT_TRUE(
+            stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
+                                "-XX:TieredStopAtLevel=1", "-Xmx64m", "-XX:+AllowUserSignalHandlers"}));
+        const std::string values =
+            R"({"CLIENT_ID": "tests", "DEFAULT_LAN": "en_US", "TAVO_POKER_ADMIN": ")" + servers.webAddress() + "\"}";
+        EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
+                                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
+                                            storage.string(), values));
+        launch();
+        EXPECT_TRUE(runUntil([&] { return harness.showing("btn_guestLogin"); }));
+        harness.tap("btn_guestLogin");
+        EXPECT_TRUE(runUntil([&] { return harness.showing("btn_playnow") && !ui().isLoadingShown(); }));
+    }
+
+    bool runUntil(const std::function<bool()>& done)
+    {
+        for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;)
+        {
+            servers.pump();
+            harness.frame();
+            if (done())
+                return true;
+        }
+        return false;
+    }
+    /// Lets what is under way settle: the web answer, the push and the Java callbacks.
+    void settle()
+    {
+        const auto end = std::chrono::steady_clock::now() + 1500ms;
+        runUntil([&] { return std::chrono::steady_clock::now() > end; });
+    }
+    void openStore()
+    {
+        ASSERT_TRUE(harness.tap("btn_store"));
+        ASSERT_TRUE(runUntil([&] { return store() && store()->cellCount() > 0 && !ui().isLoadingShown(); }));
+        settle();
+    }
+    CStoreView* store() { return dynamic_cast<CStoreView*>(ui().getStoreView()); }
+    std::string textOf(std::string_view name) { return showing(name) ? showing(name)->text() : std::string("(none)"); }
+    practice::Account account() { return *servers.accounts().byUser(CUserManager::instance()->getGlobalUserID()); }
+    const GlobalUserData& me() { return CUserManager::instance()->getGlobalUserData(); }
+
+    practice::PracticeServers servers{
+        practice::ServerOptions{.clock = [] { return std::chrono::duration_cast<practice::Millis>(stage::now()); },
+                                .assets = TAVO_ASSETS_DIR}};
+};
+
+TEST_F(StoreScreens, ChipsBoughtWithTavoAndTavoBoughtWithMoneyLeaveTheBalancesOfTheServer)
+{
+    openStore();
+    EXPECT_EQ(store()->currentGroup(), 3) << "the premium currency's tab comes first";
+    harness.shot("store-tavo.png");
+
+    // Chips for premium currency, confirmed in the dialog.
+    ASSERT_TRUE(harness.tap("chb_chips"));
+    ASSERT_TRUE(runUntil([&] { return store()->currentGroup() == 1 && store()->cellCount() == 3; }));
+    ASSERT_TRUE(harness.tap("button"));
+    ASSERT_TRUE(runUntil([&] { return harness.showing("btn_ok") != nullptr; }));
+    harness.tap("btn_ok");
+    ASSERT_TRUE(runUntil([&] { return me().lScore > practice::AccountBook::kStartingChips; }));
+    settle();
+    EXPECT_EQ(me().lScore, account().chips);
+    EXPECT_FLOAT_EQ(me().fTavoCoin, static_cast<float>(account().tavo));
+    EXPECT_EQ(textOf("lab_userChips"), CUIUnity::longToUnitString(account().chips));
+    harness.shot("store-chips-bought.png");
+    harness.tap("btn_ok");
+    settle();
+
+    // Premium currency for money, through the billing stand-in; a cancelled purchase changes nothing.
+    ASSERT_TRUE(harness.tap("chb_vxCoins"));
+    ASSERT_TRUE(runUntil([&] { return store()->currentGroup() == 3 && store()->cellCount() == 3; }));
+    EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/Desktop", "setPurchase", "(Ljava/lang/String;)V", "CANCEL"));
+    const float before = me().fTavoCoin;
+    ASSERT_TRUE(harness.tap("button"));
+    settle();
+    EXPECT_FLOAT_EQ(me().fTavoCoin, before);
+    EXPECT_FALSE(ui().isLoadingShown()) << "a cancelled purchase leaves no mask";
+
+    EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/Desktop", "setPurchase", "(Ljava/lang/String;)V", "SUCCEED"));
+    ASSERT_TRUE(harness.tap("button"));
+    ASSERT_TRUE(runUntil([&] { return me().fTavoCoin > before; }));
+    settle();
+    EXPECT_FLOAT_EQ(me().fTavoCoin, static_cast<float>(account().tavo));
+    EXPECT_GE(me().fTavoCoin, before + 100);
+    EXPECT_FALSE(ui().isLoadingShown());
+}
+
+TEST_F(StoreScreens, ClosingTheStoreWithTheMallInFlightIsSafe)
+{
+    ASSERT_TRUE(harness.tap("btn_store"));
+    harness.frame();
+    ui().CloseStore();
+    settle();
+    EXPECT_EQ(ui().getStoreView(), nullptr);
+    EXPECT_FALSE(ui().isLoadingShown());
+}
+
+}
