@@ -72,8 +72,8 @@ OffscreenGame* gameAt(benchmark::State& state, Place place)
     return &game;
 }
 
-/// Opens a lobby screen and closes it again; false if the lobby did not come back. A button that opens nothing yet
-/// leaves the node count as it was, and `opened` false.
+/// Opens a lobby screen and closes it again, with its return button or else the back key; false if the lobby did
+/// not come back. A button that opens nothing leaves the node count as it was, and `opened` false.
 bool openAndClose(OffscreenGame& game, std::string_view button, double& slowestOpeningMs, bool* opened = nullptr)
 {
     const std::size_t nodes = game.nodeCount();
@@ -90,9 +90,11 @@ bool openAndClose(OffscreenGame& game, std::string_view button, double& slowestO
     }
     if (opened)
         *opened = game.nodeCount() != nodes;
-    for (int tries = 0; tries < 3 && !game.showing("btn_playnow"); ++tries)
+    // The lobby's button stays on the screen under a dialog, so the count tells when the dialog has gone.
+    for (int tries = 0; tries < 3 && (!game.showing("btn_playnow") || game.nodeCount() != nodes); ++tries)
     {
-        game.back();
+        if (!game.tap("btn_return"))
+            game.back();
         game.run(1);
     }
     return game.showing("btn_playnow") != nullptr;
