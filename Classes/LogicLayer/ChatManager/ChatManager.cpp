@@ -82,6 +82,27 @@ ChatText CChatManager::parse(std::string_view text)
     return parsed;
 }
 
+std::string CChatManager::magicText(std::size_t prop, std::uint32_t price)
+{
+    return stage::format("MAGIC:%s:%u", std::string(PropNames.at(prop)), price);
+}
+
+std::optional<std::size_t> CChatManager::magicProp(std::string_view text)
+{
+    constexpr std::string_view Code = "MAGIC:";
+    if (!text.starts_with(Code))
+        return std::nullopt;
+    const std::size_t price = text.rfind(':');
+    if (price < Code.size())
+        return std::nullopt;
+    // The name comes from another player: only the six known names may choose an animation file.
+    const std::string_view name = text.substr(Code.size(), price - Code.size());
+    const auto found = std::ranges::find(PropNames, name);
+    if (found == PropNames.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - PropNames.begin());
+}
+
 bool CChatManager::actSendChat(std::uint32_t sender, std::uint32_t target, std::string_view text)
 {
     if (sender == StandingUser)

@@ -8,6 +8,7 @@
 #include "Data/ChatRecords.h"
 #include "LogicLayer/GameManager/GameManager.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -69,6 +70,14 @@ public:
     static std::string emoticonText(int emoticon);
     /// The code and content of a message or an emoticon; the content is never longer than what arrived.
     static ChatText parse(std::string_view text);
+
+    /// The thrown props, in the order of the player card's buttons; a name with "@" names two animations.
+    static constexpr std::array<std::string_view, 6> PropNames = {"jiaohudonghua", "water",     "rose",
+                                                                  "bomb",          "cock@hand", "best"};
+    /// "MAGIC:<name>:<price>" for prop 0 to 5.
+    static std::string magicText(std::size_t prop, std::uint32_t price);
+    /// The prop that a received prop text names, or nothing for any name that is not one of the six.
+    static std::optional<std::size_t> magicProp(std::string_view text);
 
 private:
     bool send(std::uint16_t sub, std::uint32_t sender, std::uint32_t target, std::string_view text);

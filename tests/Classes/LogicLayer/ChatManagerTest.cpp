@@ -182,4 +182,14 @@ TEST_F(Chat, ALongMessageIsCutAtAWholeCharacterAndSaysItsRealLength)
     EXPECT_THAT(log, testing::Contains("Stand State Cannot Magic"));
 }
 
+TEST_F(Chat, OnlyTheSixPropNamesChooseAProp)
+{
+    for (std::size_t prop = 0; prop < CChatManager::PropNames.size(); ++prop)
+        EXPECT_EQ(CChatManager::magicProp(CChatManager::magicText(prop, 50)), prop);
+    EXPECT_EQ(CChatManager::magicText(4, 100), "MAGIC:cock@hand:100");
+    for (const std::string_view hostile : {"MAGIC:../../etc/passwd:1", "MAGIC:rose", "MAGIC::1", "MAGIC:roses:1",
+                                           "XIAOX:005:water", "MAGIC:rose:1:2", ""})
+        EXPECT_EQ(CChatManager::magicProp(hostile), std::nullopt) << hostile;
+}
+
 }

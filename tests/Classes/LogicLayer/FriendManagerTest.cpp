@@ -333,7 +333,8 @@ TEST_F(Friends, AJoinFromTheTableKeepsTheSeatWhenTheChipsAreTooFew)
     EXPECT_TRUE(told.empty());
     EXPECT_EQ(CUserManager::instance()->getQuickEnterFlag(), QuickEnter::FriendFromTable);
     EXPECT_EQ(CRoomPlazaManager::instance()->getCurRoomID(), FriendRoom);
-    EXPECT_EQ(nextCommand(*roomPeer).command, (CMD_Command{MDM_GR_USER, SUB_GR_USER_EXIT})) << "the only thing sent first";
+    EXPECT_EQ(nextCommand(*roomPeer).command, (CMD_Command{MDM_GR_USER, SUB_GR_USER_EXIT}))
+        << "the only thing sent first";
 }
 
 TEST_F(Friends, AnInvitationAtTheTableOfTheInviterKeepsThePlayerSeated)
@@ -363,6 +364,23 @@ TEST_F(Friends, AnInvitationInTheLobbyForAnUnlistedRoomOnlyHidesTheMask)
     EXPECT_THAT(told, ElementsAre("mask hidden"));
     EXPECT_EQ(manager->getJoinFriendID(), 0u);
     EXPECT_EQ(CUserManager::instance()->getQuickEnterFlag(), QuickEnter::None);
+}
+
+TEST_F(Friends, AnotherPlayersLogonShowsNothingOfTheLastOnesLists)
+{
+    // The lobby comes up after the logon, with the player's id known.
+    manager->init();
+    answer(MDM_GP_USER, SUB_GP_FRIEND_LIST, bytesOf({friendRecord(1, 1)}));
+    manager->setJoinFriendID(1);
+    manager->init();
+    EXPECT_EQ(manager->get_m_mpFriendList().size(), 1u) << "the same player keeps his lists";
+
+    CUserManager::instance()->getGlobalUserData().dwUserID = Me + 1;
+    manager->setPresentCount(2);
+    manager->init();
+    EXPECT_TRUE(manager->get_m_mpFriendList().empty());
+    EXPECT_EQ(manager->getJoinFriendID(), 0u);
+    EXPECT_EQ(manager->getPresentCount(), 2) << "the new player's count came with his logon";
 }
 
 }

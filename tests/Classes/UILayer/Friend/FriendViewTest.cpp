@@ -1,88 +1,21 @@
-#include "../GameScreen.h"
+#include "../SocialScreen.h"
 
 #include "LogicLayer/FriendManager/FriendManager.h"
 #include "LogicLayer/SettingManager/SettingManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/FriendModule/FriendModule.h"
-#include "PracticeServers.h"
 #include "UILayer/Ranking/RankingView.h"
 
-#include <stage/Clock.h>
-#include <stage/Java.h>
 #include <stage/Label.h>
-
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
 
 namespace
 {
 
-using namespace std::chrono_literals;
-
 /// Where the friends window's gift tab stands.
 constexpr stage::Vec2 GiftTab{1012, 556};
 
-/// The game against the practice servers in this process, logged in as a guest and worked by taps. Shots go to the
-/// folder that TAVO_SHOTS names, when it is set, to be looked at.
-struct FriendScreen : GameScreen
-{
-    FriendScreen()
-    {
-        if (!stage::java::virtualMachine())
-            std::signal(SIGPIPE, SIG_IGN);
-        EXPECT_TRUE(
-            stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
-                                "-XX:TieredStopAtLevel=1", "-Xmx64m", "-XX:+AllowUserSignalHandlers"}));
-        const std::string values =
-            R"({"CLIENT_ID": "tests", "DEFAULT_LAN": "en_US", "TAVO_POKER_ADMIN": ")" + servers.webAddress() + "\"}";
-        EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
-                                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
-                                            storage.string(), values));
-        launch();
-    }
-
-    bool runUntil(const std::function<bool()>& done)
-    {
-        for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;)
-        {
-            servers.pump();
-            harness.frame();
-            if (done())
-                return true;
-        }
-        return false;
-    }
-    bool runUntilShowing(std::string_view name)
-    {
-        return runUntil([&] { return harness.showing(name) != nullptr; });
-    }
-    void shot(const std::string& name)
-    {
-        if (const char* folder = std::getenv("TAVO_SHOTS"))
-            harness.shot(std::string(folder) + "/" + name + ".png");
-    }
-    std::size_t showingCount(std::string_view name)
-    {
-        const std::string widgets = harness.widgets();
-        const std::string needle = "\"name\":\"" + std::string(name) + "\"";
-        std::size_t count = 0;
-        for (std::size_t at = widgets.find(needle); at != std::string::npos; at = widgets.find(needle, at + 1))
-            ++count;
-        return count;
-    }
-
-    void logInAsGuest()
-    {
-        ASSERT_TRUE(runUntilShowing("btn_guestLogin"));
-        ASSERT_TRUE(harness.tap("btn_guestLogin"));
-        ASSERT_TRUE(runUntil([&] { return harness.showing("btn_playnow") && !ui().isLoadingShown(); }));
-    }
-
-    practice::PracticeServers servers{
-        practice::ServerOptions{.clock = [] { return std::chrono::duration_cast<practice::Millis>(stage::now()); }}};
-};
+using FriendScreen = SocialScreen;
 
 TEST_F(FriendScreen, ANewPlayerFindsHisComputerFriendsAndTakesHisPresent)
 {

@@ -1,0 +1,32 @@
+#include "../SocialScreen.h"
+
+#include "ModuleLayer/DialogModule/DialogModule.h"
+
+#include <stage/CheckBox.h>
+
+namespace
+{
+
+using MailScreen = SocialScreen;
+
+TEST_F(MailScreen, TheMailDialogShowsTheMailPageAndSwitchesToTheGiftBags)
+{
+    logInAsGuest();
+    ASSERT_TRUE(harness.tap("btn_mail"));
+    ASSERT_TRUE(runUntil([&] { return harness.showing("cbGiftBag") && !ui().isLoadingShown(); }));
+    EXPECT_EQ(loggedCount("msg_type=mail"), 1u);
+    harness.wait(1.5);
+    shot("mail");
+    ASSERT_TRUE(harness.tap("cbGiftBag"));
+    EXPECT_EQ(loggedCount("msg_type=giftbag"), 1u);
+    EXPECT_TRUE(showing<stage::CheckBox>("cbGiftBag")->isSelected());
+    EXPECT_FALSE(showing<stage::CheckBox>("cbMail")->isSelected());
+    harness.wait(1.5);
+    shot("mail_giftbag");
+
+    harness.back();
+    ASSERT_TRUE(runUntil([&] { return !harness.showing("cbGiftBag"); }));
+    EXPECT_FALSE(CDialogModule::instance()->isOpen(CDialogModule::Dialog::Mail));
+}
+
+}
