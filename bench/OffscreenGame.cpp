@@ -3,6 +3,7 @@
 #include "Core/MessageSubject.h"
 #include "Data/HandRecords.h"
 #include "Harness.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 
 #include "stage/Director.h"
 #include "stage/TouchDispatcher.h"
@@ -121,6 +122,13 @@ bool OffscreenGame::reach(Place place)
         if (!tap(step.thenTap) || !waitFor(step.arrival, ArrivalLimit))
             return false;
         m_place = step.to;
+        // A new guest's guide and daily reward would stand over every screen measured after the lobby.
+        if (m_place == Place::Lobby)
+        {
+            run(1);
+            CDialogModule::instance()->closeNewerGuide();
+            CDialogModule::instance()->closeDailylogReward();
+        }
     }
     return m_place >= place;
 }
