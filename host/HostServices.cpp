@@ -100,6 +100,8 @@ HostServices::HostServices(HostOptions& options, ServerTime time) : m_programFol
 void HostServices::startServers(HostOptions& options, ServerTime time)
 {
     practice::ServerOptions servers;
+    // The web services serve the store's pictures from the built assets.
+    servers.assets = (m_programFolder / ".." / ".." / "assets").string();
     if (options.seed)
         servers.seed = *options.seed;
     if (time == ServerTime::Stepped)

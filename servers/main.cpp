@@ -25,6 +25,7 @@ int main(int argc, char** argv)
                    "Port of the login server, the rooms taking the ports after it; 0 takes free ones")
         ->capture_default_str();
     app.add_option("--seed", options.seed, "Seed of the cards and the computer players")->capture_default_str();
+    app.add_option("--assets", options.assets, "The built assets, whose store pictures the web services serve");
     CLI11_PARSE(app, argc, argv);
 
     // Before the servers start, so that a stop asked for while they do is not lost.

@@ -8,11 +8,19 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 /// A task as the server defines it; nothing sends these, so the map of them stays empty.
 struct tagTaskInfo
 {
     std::int32_t nTaskID = 0;
+};
+
+/// Listeners of the task manager; the results go to the dialog module instead, so none is ever told.
+class TaskManagerDelegate
+{
+protected:
+    ~TaskManagerDelegate() = default;
 };
 
 class CTaskManager final : public Singleton<CTaskManager>, public IMessageObserverBase
@@ -41,4 +49,5 @@ private:
 
     std::map<std::int32_t, tagTaskInfo> m_Tasks;
     std::map<std::int32_t, tagUserTaskInfo> m_TaskSchedule;
+    std::vector<TaskManagerDelegate*> m_vDelegates;
 };

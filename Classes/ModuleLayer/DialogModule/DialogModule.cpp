@@ -100,12 +100,17 @@ void CDialogModule::init()
     };
 }
 
-void CDialogModule::actDailylogRewardFinish(const CMD_GP_LogonOption& option)
+CDailylogReward* CDialogModule::createDailylogReward()
 {
     if (isOpen(Dialog::DailylogReward))
-        return;
+        return nullptr;
     CDailylogReward* reward = CDailylogReward::create();
-    if (reward && open(Dialog::DailylogReward, reward))
+    return reward && open(Dialog::DailylogReward, reward) ? reward : nullptr;
+}
+
+void CDialogModule::actDailylogRewardFinish(const CMD_GP_LogonOption& option)
+{
+    if (CDailylogReward* reward = createDailylogReward())
         reward->setDailylogInfo(option);
 }
 

@@ -14,6 +14,7 @@
 #include <cstddef>
 
 class ActivityList;
+class CDailylogReward;
 
 class CDialogModule : public Singleton<CDialogModule>, public CModuleBase
 {
@@ -67,6 +68,8 @@ public:
     void onRequestActivityList();
     void loadActivityListFinish(ActivityList* list);
     void actDailylogRewardFinish(const CMD_GP_LogonOption& option);
+    /// The daily reward, or null when it cannot be made or is open already.
+    CDailylogReward* createDailylogReward();
     /// The mini-game lobby, with its manager and module from opening to closing.
     void createMiniGameLayer();
     void closeMiniGameLayer();

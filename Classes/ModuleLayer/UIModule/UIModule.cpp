@@ -3,6 +3,7 @@
 #include "ComLayer/SocketManager.h"
 #include "Core/LanguageTemplate.h"
 #include "Core/MD5.h"
+#include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/FriendModule/FriendModule.h"
 #include "ModuleLayer/GameModule/GameModule.h"
@@ -76,6 +77,9 @@ std::string loggable(std::string address)
         }
     return address;
 }
+
+constexpr int GiftOfTavo = 1;
+constexpr int GiftOfChips = 2;
 
 std::int32_t jsonCount(const Json::Value& value, const char* key)
 {
@@ -282,6 +286,32 @@ void CUIModule::HideTag(stage::Widget* widget)
 {
     if (widget)
         widget->removeChildByTag(BadgeTag, true);
+}
+
+void CUIModule::onRecvGift(const std::string& json)
+{
+    stage::log("CUIModule::onRecvGift %s", json);
+    Json::Value gift;
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    if (!reader->parse(json.data(), json.data() + json.size(), &gift, nullptr) || !gift.isObject())
+        return;
+    const Json::Value& amount = gift["awardNum"];
+    if (!amount.isNumeric())
+        return;
+    CUserManager* users = CUserManager::instance();
+    GlobalUserData& me = users->getGlobalUserData();
+    switch (gift["awardType"].isInt() ? gift["awardType"].asInt() : 0)
+    {
+    case GiftOfTavo:
+        // The balance keeps its fraction; only the labels show it whole.
+        users->updateUserTavoMoney(me.fTavoCoin + amount.asDouble());
+        break;
+    case GiftOfChips:
+        if (std::int64_t chips = 0; amount.isInt64() && !__builtin_add_overflow(me.lScore, amount.asInt64(), &chips))
+            users->updateUserLscore(chips);
+        break;
+    default: break;
+    }
 }
 
 void CUIModule::ShowMailTag(const std::string& json)

@@ -80,6 +80,8 @@ public:
     void HideTag(stage::Widget* widget);
     /// Sets the gift-bag and mail badges of the open mail view from the main activity's counts.
     void ShowMailTag(const std::string& json);
+    /// Credits a gift that the main activity names: premium currency (award type 1) or chips (2).
+    void onRecvGift(const std::string& json);
 
     /// Keeps the hand type that a share of the table would name.
     void ShowInnerShare(std::int32_t handType) { m_nShareHandType = handType; }

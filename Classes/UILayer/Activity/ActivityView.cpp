@@ -9,6 +9,7 @@
 #include "Platform/MyServerList.h"
 #include "VxLib/VxURL.h"
 
+#include <fmt/printf.h>
 #include <stage/Action.h>
 #include <stage/Button.h>
 #include <stage/Director.h>
@@ -120,9 +121,10 @@ std::string CActivityView::withPlayerQuery(const std::string& address, std::stri
                                            std::string_view client)
 {
     // The values are encoded: a role name may hold what would end or extend the query.
-    const char* joint = address.find('?') == std::string::npos ? "?" : "&";
-    return address + joint + "roleName=" + VxURL::urlEncode(roleName, QueryCapacity) +
-           "&ClientID=" + VxURL::urlEncode(client, QueryCapacity);
+    const char* format =
+        address.find('?') == std::string::npos ? "%s?roleName=%s&ClientID=%s" : "%s&roleName=%s&ClientID=%s";
+    return fmt::sprintf(format, address, VxURL::urlEncode(roleName, QueryCapacity),
+                        VxURL::urlEncode(client, QueryCapacity));
 }
 
 void CActivityView::showPage(const std::string& address)

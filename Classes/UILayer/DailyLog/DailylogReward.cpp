@@ -1,7 +1,7 @@
 #include "UILayer/DailyLog/DailylogReward.h"
 
 #include "Core/SoundManager.h"
-#include "LogicLayer/UserManager/UserManager.h"
+#include "LogicLayer/SettingManager/SettingManager.h"
 #include "Platform/LogAnalysisProxy.h"
 
 #include <stage/Director.h>
@@ -86,5 +86,6 @@ void CDailylogReward::setDailylogInfo(const CMD_GP_LogonOption& option)
 void CDailylogReward::onClickReceiveDailylog()
 {
     // Every press claims: the server pays once.
-    CUserManager::instance()->updateUserInfo(CUserManager::instance()->getGlobalUserID());
+    CSoundManager::instance()->playEffectWithKey("audio_button", false);
+    CSettingManager::instance()->onRequestReceiveDailylog();
 }

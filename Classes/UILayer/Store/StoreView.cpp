@@ -95,6 +95,12 @@ bool CStoreView::init()
     for (stage::CheckBox* tab : {m_pChipsTab, m_pVxCoinsTab, m_pItemsTab})
     {
         tab->setSelectListener([this](stage::CheckBox& box, bool selected) { onNavSelectedEvent(box, selected); });
+        tab->setTouchListener([this](stage::Widget&, stage::TouchEvent event) {
+            if (event == stage::TouchEvent::Began)
+                onNavClickDown();
+            else if (event == stage::TouchEvent::Cancelled)
+                onNavClickCancel();
+        });
         tab->setTouchable(true);
     }
     m_pChipsTab->setTag(GroupTabTag + 1);
@@ -121,11 +127,13 @@ void CStoreView::onEnter()
 {
     CViewBase::onEnter();
     VxIAPCenter::getInstance()->addDelegate(this);
+    CUserManager::instance()->addEventListener(this);
 }
 
 void CStoreView::onExit()
 {
     VxIAPCenter::getInstance()->removeDelegate(this);
+    CUserManager::instance()->removeEventListener(this);
     HttpFileManager* files = DataPool::getInstance()->get<HttpFileManager>();
     files->removeHttpImageInfoDelegate(this);
     files->cleanHttpImageDowloadQueue();
@@ -178,7 +186,7 @@ void CStoreView::initPayItemList(std::int32_t group)
 
 void CStoreView::initAllPayItemList(const std::vector<stage::Ref<PayGoods>>& goods, std::int32_t group)
 {
-    m_cells.clear();
+    clearPayItemData();
     m_pItemList->inner()->removeAllChildren(true);
     m_nShowItemCount = static_cast<std::int32_t>(goods.size());
     if (goods.empty())
@@ -242,36 +250,73 @@ void CStoreView::buildCell(Cell& cell, stage::Widget& layout, std::int32_t group
     Cell* self = &cell;
     cell.info->setTouchable(true);
     cell.info->setTag(id + 4000);
-    ViewRecipe::onRelease(cell.info, [this, self] { turn(*self, true); });
+    ViewRecipe::onRelease(cell.info, [this, self] { onStoreClickUp(*self); });
     cell.back->setVisible(false);
     cell.back->setTag(id + 7000);
-    ViewRecipe::onRelease(cell.back, [this, self] { turn(*self, false); });
+    ViewRecipe::onRelease(cell.back, [this, self] { onDescribeClickUp(*self); });
     cell.front->setTag(id + 3000);
     cell.front->setTouchable(true);
     const stage::Ref<PayGoods> held = cell.goods;
     ViewRecipe::onRelease(cell.front, [this, held] { onItemClickUp(held.get()); });
-    DataPool::getInstance()->get<HttpFileManager>()->sendStoreViewImageDownload(goods.getIconUrl().c_str(),
-                                                                                cell.picture, this);
+    sendImageDownload(goods.getIconUrl(), *cell.picture);
 }
 
-void CStoreView::turn(Cell& cell, bool toBack)
+void CStoreView::clearPayItemData()
 {
-    stage::Widget* from = toBack ? cell.front : cell.back;
-    stage::Widget* to = toBack ? cell.back : cell.front;
-    from->setTouchable(false);
+    m_cells.clear();
+}
+
+void CStoreView::sendImageDownload(const std::string& url, stage::Widget& picture)
+{
+    DataPool::getInstance()->get<HttpFileManager>()->sendStoreViewImageDownload(url.c_str(), &picture, this);
+}
+
+void CStoreView::turn(stage::Widget& from, stage::Widget& to, float degrees, std::function<void()> done)
+{
+    from.setTouchable(false);
+    from.runAction(stage::sequence({stage::flip(HalfTurn, 0, degrees), stage::hide(), stage::delay(HalfTurn)}));
+    to.runAction(stage::sequence({stage::delay(HalfTurn), stage::show(), stage::flip(HalfTurn, -degrees, degrees),
+                                  stage::call(std::move(done))}));
+}
+
+void CStoreView::onStoreClickUp(Cell& cell)
+{
     cell.info->setTouchable(false);
-    const float away = toBack ? 90 : -90;
-    from->runAction(stage::sequence({stage::flip(HalfTurn, 0, away), stage::hide(), stage::delay(HalfTurn)}));
-    to->runAction(stage::sequence({stage::delay(HalfTurn), stage::show(), stage::flip(HalfTurn, -away, away),
-                                   stage::call([from, to, info = cell.info, toBack] {
-                                       to->setVisible(true);
-                                       to->setTouchable(true);
-                                       to->setZOrder(FaceUpZ);
-                                       from->setVisible(false);
-                                       from->setZOrder(0);
-                                       if (!toBack)
-                                           info->setTouchable(true);
-                                   })}));
+    turn(*cell.front, *cell.back, 90, [this, &cell] { onDescribeAnimationEnd(cell); });
+}
+
+void CStoreView::onDescribeAnimationEnd(Cell& cell)
+{
+    cell.back->setVisible(true);
+    cell.back->setTouchable(true);
+    cell.back->setZOrder(FaceUpZ);
+    cell.front->setVisible(false);
+    cell.front->setZOrder(0);
+}
+
+void CStoreView::onDescribeClickUp(Cell& cell)
+{
+    turn(*cell.back, *cell.front, -90, [this, &cell] { onStoreAnimationEnd(cell); });
+}
+
+void CStoreView::onStoreAnimationEnd(Cell& cell)
+{
+    cell.front->setVisible(true);
+    cell.front->setTouchable(true);
+    cell.front->setZOrder(FaceUpZ);
+    cell.back->setVisible(false);
+    cell.back->setZOrder(0);
+    cell.info->setTouchable(true);
+}
+
+void CStoreView::onNavClickDown()
+{
+    CUIModule::instance()->ShowLoading(std::nullopt, 0, false);
+}
+
+void CStoreView::onNavClickCancel()
+{
+    CUIModule::instance()->HideLoading(0);
 }
 
 void CStoreView::onNavSelectedEvent(stage::CheckBox& box, bool selected)
@@ -279,6 +324,8 @@ void CStoreView::onNavSelectedEvent(stage::CheckBox& box, bool selected)
     CSoundManager::instance()->playEffectWithKey("audio_button", false);
     m_nCurrentGroup = box.tag() - GroupTabTag;
     setCHBSelectNav(box);
+    // The press showed the mask; the grid is built at once, so it goes now rather than stay over the store.
+    CUIModule::instance()->HideLoading(0);
     if (!selected)
         return;
     const bool items = &box == m_pItemsTab;

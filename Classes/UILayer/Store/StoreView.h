@@ -3,12 +3,14 @@
 // from the web services, or with premium currency through the web services' in-game purchase.
 #pragma once
 
+#include "LogicLayer/UserManager/UserManager.h"
 #include "Platform/HttpFileManager.h"
 #include "Platform/IAPRequest.h"
 #include "Platform/PayItemList.h"
 #include "Platform/VxIAPCenter.h"
 #include "UILayer/Common/ViewBase.h"
 
+#include <functional>
 #include <vector>
 
 namespace stage
@@ -18,7 +20,11 @@ class Label;
 class ScrollView;
 }
 
-class CStoreView : public CViewBase, public IAPRequestDelegate, public VxIAPCenterDelegate, public HttpImageInfoDelegate
+class CStoreView : public CViewBase,
+                   public IAPRequestDelegate,
+                   public VxIAPCenterDelegate,
+                   public HttpImageInfoDelegate,
+                   public IUserEvent
 {
 public:
     static constexpr std::string_view Layout = "02_store";
@@ -39,6 +45,13 @@ public:
     void didGetPayItemList() override;
     void didGetPayItemLogList() override {}
     void didInnerBuy() override;
+
+    // The balances follow the player's record, which the game server's push brings, before or after the web answer.
+    void updateUserLscore(std::int64_t) override { showBalances(); }
+    void updateUserTavoMoney(std::int32_t) override { showBalances(); }
+    void updateUserGender(std::int32_t) override {}
+    void updateUserFaceId(std::int32_t) override {}
+    void updateUserName(const char*) override {}
     void didGetHttpImageInfo(HttpImageInfo* info) override;
     void onSetupIAPFinished(int code, const char* text) override;
     void onPurchaseFinished(int code, const char* text) override;
@@ -77,7 +90,16 @@ private:
     void buildCell(Cell& cell, stage::Widget& layout, std::int32_t group);
     void onNavSelectedEvent(stage::CheckBox& box, bool selected);
     void setCHBSelectNav(stage::CheckBox& box);
-    void turn(Cell& cell, bool toBack);
+    /// Forgets the cells and the goods they hold.
+    void clearPayItemData();
+    void onNavClickDown();
+    void onNavClickCancel();
+    void onStoreClickUp(Cell& cell);
+    void onDescribeClickUp(Cell& cell);
+    void onDescribeAnimationEnd(Cell& cell);
+    void onStoreAnimationEnd(Cell& cell);
+    void turn(stage::Widget& from, stage::Widget& to, float degrees, std::function<void()> done);
+    void sendImageDownload(const std::string& url, stage::Widget& picture);
     void setNewerGuideState();
     void paymentBuy(PayGoods& goods);
     void innerBuy(PayGoods& goods);

@@ -1,3 +1,4 @@
+#include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "Classes/UILayer/GameScreen.h"
 #include "Classes/UILayer/TestPanel.h"
@@ -206,6 +207,27 @@ TEST_F(UIModule, PageAddressesCarryTheirValuesEncodedAndTheLogHidesTheSignature)
     const std::string signature = CMD5Encrypt::EncryptData(std::string(settings::signing::profileKey) + "Ana & Bo");
     EXPECT_EQ(loggedCount(signature), 0);
     EXPECT_EQ(loggedCount("/Share/fbShare?rolename=Ana+%26+Bo"), 1);
+}
+
+TEST_F(UIModule, AGiftAddsPremiumCurrencyWithItsFractionOrChipsAndNothingElse)
+{
+    GlobalUserData& me = CUserManager::instance()->getGlobalUserData();
+    me.lScore = 3'000'000'000;
+    me.fTavoCoin = 1.5f;
+    const std::pair<const char*, std::pair<std::int64_t, float>> gifts[] = {
+        {R"({"awardType": 1, "awardNum": 2.25})", {3'000'000'000, 3.75f}},
+        {R"({"awardType": 2, "awardNum": 500})", {3'000'000'500, 3.75f}},
+        {R"({"awardType": 2, "awardNum": 9223372036854775807})", {3'000'000'500, 3.75f}},
+        {R"({"awardType": 3, "awardNum": 7})", {3'000'000'500, 3.75f}},
+        {R"({"awardType": 1, "awardNum": "much"})", {3'000'000'500, 3.75f}},
+        {"not json", {3'000'000'500, 3.75f}},
+    };
+    for (const auto& [gift, balances] : gifts)
+    {
+        ui().onRecvGift(gift);
+        EXPECT_EQ(me.lScore, balances.first) << gift;
+        EXPECT_FLOAT_EQ(me.fTavoCoin, balances.second) << gift;
+    }
 }
 
 TEST_F(UIModule, ShowsOneStoreAboveTheModuleLayersAndBelowTheDialog)

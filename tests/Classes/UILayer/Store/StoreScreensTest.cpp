@@ -1,8 +1,13 @@
 #include "../GameScreen.h"
 
 #include "Core/UIUnity.h"
+#include "Core/VxJson.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
+#include "Platform/DataPool.h"
+#include "Platform/PayItemList.h"
 #include "PracticeServers.h"
+#include "UILayer/Common/ViewRecipe.h"
 #include "UILayer/Store/StoreView.h"
 
 #include <stage/Clock.h>
@@ -36,6 +41,9 @@ struct StoreScreens : GameScreen
         EXPECT_TRUE(runUntil([&] { return harness.showing("btn_guestLogin"); }));
         harness.tap("btn_guestLogin");
         EXPECT_TRUE(runUntil([&] { return harness.showing("btn_playnow") && !ui().isLoadingShown(); }));
+        // The first logon's daily reward and guide are not what these tests are about.
+        CDialogModule::instance()->closeDailylogReward();
+        CDialogModule::instance()->closeNewerGuide();
     }
 
     bool runUntil(const std::function<bool()>& done)
@@ -66,9 +74,8 @@ struct StoreScreens : GameScreen
     practice::Account account() { return *servers.accounts().byUser(CUserManager::instance()->getGlobalUserID()); }
     const GlobalUserData& me() { return CUserManager::instance()->getGlobalUserData(); }
 
-    practice::PracticeServers servers{
-        practice::ServerOptions{.clock = [] { return std::chrono::duration_cast<practice::Millis>(stage::now()); },
-                                .assets = TAVO_ASSETS_DIR}};
+    practice::PracticeServers servers{practice::ServerOptions{
+        .clock = [] { return std::chrono::duration_cast<practice::Millis>(stage::now()); }, .assets = TAVO_ASSETS_DIR}};
 };
 
 TEST_F(StoreScreens, ChipsBoughtWithTavoAndTavoBoughtWithMoneyLeaveTheBalancesOfTheServer)
@@ -119,6 +126,70 @@ TEST_F(StoreScreens, ClosingTheStoreWithTheMallInFlightIsSafe)
     settle();
     EXPECT_EQ(ui().getStoreView(), nullptr);
     EXPECT_FALSE(ui().isLoadingShown());
+}
+
+}
+
+namespace
+{
+
+/// The store fed with mall answers directly, without servers.
+struct StoreGrid : GameScreen
+{
+    StoreGrid()
+    {
+        launch();
+        ui().ShowStore();
+        harness.run(0.3);
+    }
+    ~StoreGrid() override { ui().CloseStore(); }
+
+    void mallAnswer(const std::string& goods)
+    {
+        VxJson parsed;
+        ASSERT_TRUE(parsed.loadContent(R"({"data": {"group": [{"goods_group_id": 1}, {"goods_group_id": 3}],
+                                           "goods": [)" +
+                                       goods + "]}}"));
+        DataPool::getInstance()->get<PayItemList>()->parse(parsed.getValue("data"));
+        store()->didGetPayItemList();
+        harness.run(0.2);
+    }
+    CStoreView* store() { return dynamic_cast<CStoreView*>(ui().getStoreView()); }
+};
+
+TEST_F(StoreGrid, ACellKeepsItsGoodsWhenALaterAnswerReplacesTheMall)
+{
+    CUserManager::instance()->getGlobalUserData().fTavoCoin = 1;
+    mallAnswer(R"({"game_goods_id": 3000, "goods_group_id": 3, "game_goods_type": 2, "price": 5,
+                   "game_goods_title": "Big"}, {"game_goods_id": 7, "goods_group_id": 3, "game_goods_type": 2,
+                   "price": 5, "game_goods_title": "Small"})");
+    ASSERT_EQ(store()->cellCount(), 2u);
+    // The grid on the screen is the old one until a tab is chosen again; its records must outlive the list.
+    VxJson later;
+    ASSERT_TRUE(later.loadContent(R"({"data": {"group": [], "goods": []}})"));
+    DataPool::getInstance()->get<PayItemList>()->parse(later.getValue("data"));
+    ASSERT_TRUE(harness.tap("button"));
+    harness.run(0.3);
+    EXPECT_THAT(harness.widgets(), testing::HasSubstr(ViewRecipe::text("noenoughtavo")));
+}
+
+TEST_F(StoreGrid, GoodsIdsOfAThousandAndMoreKeepToTheirOwnCells)
+{
+    // Goods 1000's description tag, 5000, is goods 0's panel tag: each cell must turn its own card.
+    mallAnswer(R"({"game_goods_id": 0, "goods_group_id": 3, "price": 1, "game_goods_title": "Zero"},
+                  {"game_goods_id": 1000, "goods_group_id": 3, "price": 1, "game_goods_title": "Thousand"})");
+    ASSERT_EQ(store()->cellCount(), 2u);
+    ASSERT_TRUE(harness.tap("btnmsg"));
+    harness.run(0.8);
+    const std::string widgets = harness.widgets();
+    const auto count = [&](std::string_view name) {
+        std::size_t found = 0;
+        for (auto at = widgets.find(name); at != std::string::npos; at = widgets.find(name, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("\"name\":\"buttondes\""), 1u) << "one card shows its back";
+    EXPECT_EQ(count("\"name\":\"button\""), 1u) << "the other still shows its front";
 }
 
 }
