@@ -52,6 +52,15 @@ void reportFrames(benchmark::State& state, const std::vector<double>& millis)
     state.counters["max_ms"] = millis.empty() ? 0 : *std::max_element(millis.begin(), millis.end());
 }
 
+/// Resident memory after warm-up and now.
+void reportGrowth(benchmark::State& state, std::size_t warm)
+{
+    const auto now = static_cast<double>(residentBytes());
+    state.counters["rss_warm_MB"] = static_cast<double>(warm) / Megabyte;
+    state.counters["rss_end_MB"] = now / Megabyte;
+    state.counters["rss_growth_MB"] = (now - static_cast<double>(warm)) / Megabyte;
+}
+
 OffscreenGame* gameAt(benchmark::State& state, Place place)
 {
     OffscreenGame& game = OffscreenGame::instance();
@@ -63,8 +72,8 @@ OffscreenGame* gameAt(benchmark::State& state, Place place)
     return &game;
 }
 
-/// Opens a lobby screen and closes it again; false if the lobby did not come back. A button that opens nothing yet
-/// leaves the node count as it was, and `opened` false.
+/// Opens a lobby screen and closes it again, with its return button or else the back key; false if the lobby did
+/// not come back. A button that opens nothing leaves the node count as it was, and `opened` false.
 bool openAndClose(OffscreenGame& game, std::string_view button, double& slowestOpeningMs, bool* opened = nullptr)
 {
     const std::size_t nodes = game.nodeCount();
@@ -81,9 +90,11 @@ bool openAndClose(OffscreenGame& game, std::string_view button, double& slowestO
     }
     if (opened)
         *opened = game.nodeCount() != nodes;
-    for (int tries = 0; tries < 3 && !game.showing("btn_playnow"); ++tries)
+    // The lobby's button stays on the screen under a dialog, so the count tells when the dialog has gone.
+    for (int tries = 0; tries < 3 && (!game.showing("btn_playnow") || game.nodeCount() != nodes); ++tries)
     {
-        game.back();
+        if (!game.tap("btn_return"))
+            game.back();
         game.run(1);
     }
     return game.showing("btn_playnow") != nullptr;
@@ -166,8 +177,9 @@ void dialogRounds(benchmark::State& state)
     if (!game)
         return;
     double ignored = 0;
-    for (const auto* button : LobbyScreens)
-        openAndClose(*game, button, ignored);
+    for (auto round = state.range(0); round > 0; --round)
+        for (const auto* button : LobbyScreens)
+            openAndClose(*game, button, ignored);
     const std::size_t nodes = game->nodeCount();
     const std::size_t resident = residentBytes();
     for (auto _ : state)
@@ -180,9 +192,10 @@ void dialogRounds(benchmark::State& state)
                 }
     state.counters["nodes_before"] = static_cast<double>(nodes);
     state.counters["nodes_after"] = static_cast<double>(game->nodeCount());
-    state.counters["rss_growth_MB"] = (static_cast<double>(residentBytes()) - static_cast<double>(resident)) / Megabyte;
+    reportGrowth(state, resident);
 }
-BENCHMARK(dialogRounds)->Name("Game/long/dialogs")->Iterations(1)->Unit(benchmark::kSecond);
+// The argument is the rounds of warm-up.
+BENCHMARK(dialogRounds)->Name("Game/long/dialogs")->Arg(1)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The table for the first time: from the tap on "play now" to the felt showing, the frames at their real pace, as
 // the table's pictures load on a thread in real time.
@@ -396,7 +409,7 @@ void manyHands(benchmark::State& state)
     state.counters["hands"] = static_cast<double>(played);
     state.counters["nodes_before"] = static_cast<double>(nodes);
     state.counters["nodes_after"] = static_cast<double>(game->nodeCount());
-    state.counters["rss_growth_MB"] = (static_cast<double>(residentBytes()) - static_cast<double>(resident)) / Megabyte;
+    reportGrowth(state, resident);
 }
 BENCHMARK(manyHands)->Name("Game/long/hands")->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 

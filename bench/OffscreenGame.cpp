@@ -3,6 +3,7 @@
 #include "Core/MessageSubject.h"
 #include "Data/HandRecords.h"
 #include "Harness.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 
 #include "stage/Director.h"
 #include "stage/TouchDispatcher.h"
@@ -29,6 +30,7 @@ using namespace stage;
 constexpr int BenchTouch = 1;
 // Long enough for any screen's way there through loopback and its opening animation.
 constexpr double ArrivalLimit = 10;
+constexpr double ComingIn = 2;
 
 /// Counts the hands that the table ends.
 struct HandCounter final : IMessageObserverBase
@@ -113,9 +115,20 @@ bool OffscreenGame::reach(Place place)
             m_place = step.to;
             continue;
         }
-        if (!waitFor(step.waitFor, ArrivalLimit) || !tap(step.thenTap) || !waitFor(step.arrival, ArrivalLimit))
+        if (!waitFor(step.waitFor, ArrivalLimit))
+            return false;
+        // A screen takes no taps while it is still coming in.
+        run(ComingIn);
+        if (!tap(step.thenTap) || !waitFor(step.arrival, ArrivalLimit))
             return false;
         m_place = step.to;
+        // A new guest's guide and daily reward would stand over every screen measured after the lobby.
+        if (m_place == Place::Lobby)
+        {
+            run(1);
+            CDialogModule::instance()->closeNewerGuide();
+            CDialogModule::instance()->closeDailylogReward();
+        }
     }
     return m_place >= place;
 }

@@ -60,6 +60,14 @@ std::uint16_t PracticeServers::roomPort(std::uint16_t roomId) const
     return 0;
 }
 
+std::vector<GameServer*> PracticeServers::gameServers() const
+{
+    std::vector<GameServer*> all{m_login.get()};
+    for (const auto& room : m_roomServers)
+        all.push_back(room.get());
+    return all;
+}
+
 Millis PracticeServers::now() const
 {
     if (m_options.clock)

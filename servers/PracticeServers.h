@@ -46,6 +46,9 @@ public:
     void run(const std::stop_token& stop);
 
     AccountBook& accounts() { return m_accounts; }
+
+    /// The login server and the room servers, to be cut, stopped and started as a failing network would.
+    std::vector<GameServer*> gameServers() const;
     SocialBook& social() { return m_social; }
 
 private:

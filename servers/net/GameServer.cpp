@@ -24,7 +24,8 @@ std::uint16_t sizeField(std::span<const std::uint8_t> bytes)
 }
 
 GameServer::GameServer(boost::asio::io_context& io, const std::string& host, std::uint16_t port)
-    : m_io(io), m_acceptor(io, tcp::endpoint(boost::asio::ip::make_address(host), port))
+    : m_io(io), m_acceptor(io, tcp::endpoint(boost::asio::ip::make_address(host), port)),
+      m_endpoint(m_acceptor.local_endpoint())
 {
     accept();
 }
@@ -104,6 +105,7 @@ bool GameServer::frame(LinkId link, Connection& connection)
             return false;
         CMD_Command command{};
         std::memcpy(&command, buffer.data() + PacketScrambler::PlainBytes, sizeof command);
+        ++m_commandsReceived;
         if (m_service)
             m_service->onMessage(
                 link, command,
@@ -167,6 +169,30 @@ void GameServer::drop(LinkId link)
     m_connections.erase(found);
     if (m_service)
         m_service->onClose(link);
+}
+
+void GameServer::cutAll()
+{
+    while (!m_connections.empty())
+        drop(m_connections.begin()->first);
+}
+
+void GameServer::stop()
+{
+    boost::system::error_code ignored;
+    m_acceptor.close(ignored);
+    cutAll();
+}
+
+void GameServer::start()
+{
+    if (m_acceptor.is_open())
+        return;
+    m_acceptor.open(m_endpoint.protocol());
+    m_acceptor.set_option(tcp::acceptor::reuse_address(true));
+    m_acceptor.bind(m_endpoint);
+    m_acceptor.listen();
+    accept();
 }
 
 }

@@ -25,11 +25,19 @@ public:
 
     /// The logic that hears of the connections. It must outlive the server or be detached first.
     void attach(Service* service) { m_service = service; }
-    std::uint16_t port() const { return m_acceptor.local_endpoint().port(); }
+    std::uint16_t port() const { return m_endpoint.port(); }
 
     using Outbox::send;
     void send(LinkId link, CMD_Command command, std::span<const std::uint8_t> payload) override;
     void close(LinkId link) override;
+
+    /// Drops every connection at once, as a network that fails would.
+    void cutAll();
+    /// Stops listening and drops every connection, as a server that goes down; start listens again on the same port.
+    void stop();
+    void start();
+    /// The client's commands taken so far.
+    std::size_t commandsReceived() const { return m_commandsReceived; }
 
 private:
     struct Connection
@@ -54,9 +62,12 @@ private:
 
     boost::asio::io_context& m_io;
     boost::asio::ip::tcp::acceptor m_acceptor;
+    // Where it listens, kept to listen there again after a stop.
+    boost::asio::ip::tcp::endpoint m_endpoint;
     Service* m_service = nullptr;
     std::map<LinkId, std::shared_ptr<Connection>> m_connections;
     LinkId m_nextLink = 1;
+    std::size_t m_commandsReceived = 0;
 };
 
 }

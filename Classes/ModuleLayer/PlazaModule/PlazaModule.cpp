@@ -37,6 +37,11 @@ void CPlazaModule::destroy()
     m_pPlazaView = nullptr;
 }
 
+void CPlazaModule::setPlazaView(CPlazaView* view)
+{
+    m_pPlazaView = view;
+}
+
 void CPlazaModule::actNewerGuideState()
 {
     stage::log("CPlazaModule::actNewerGuideState");

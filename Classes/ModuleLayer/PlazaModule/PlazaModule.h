@@ -7,6 +7,8 @@
 #include "LogicLayer/LoginManager/LoginManager.h"
 #include "LogicLayer/PlazaManager/PlazaManager.h"
 
+#include <stage/Object.h>
+
 #include <cstdint>
 #include <string>
 
@@ -23,10 +25,11 @@ public:
     void destroy();
     void changeScrollSize(std::uint8_t flag);
 
-    void setPlazaView(CPlazaView* view) { m_pPlazaView = view; }
+    void setPlazaView(CPlazaView* view);
     CPlazaView* get_m_pPlazaView() const { return m_pPlazaView; }
 
 private:
-    CPlazaView* m_pPlazaView = nullptr;
+    // Weak, as the view may go with its layer while the login server still has news for it.
+    stage::Weak<CPlazaView> m_pPlazaView;
     bool m_bActivityRequested = false;
 };

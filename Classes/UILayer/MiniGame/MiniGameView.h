@@ -1,5 +1,5 @@
 // The mini-game lobby: a panel that slides up from the bottom of the lobby with a tile for the scratch card. A tap
-// outside it slides it away and closes it.
+// outside it or the back key slides it away and closes it.
 #pragma once
 
 #include "UILayer/Common/ViewBase.h"
@@ -14,6 +14,7 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    void onBackKey() override { touchToBack(); }
     virtual void touchToBack();
 
 private:

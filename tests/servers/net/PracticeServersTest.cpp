@@ -223,5 +223,27 @@ TEST_F(PracticeServersTest, MalformedInputCostsOnlyItsSenderTheConnection)
     EXPECT_FALSE(good.closedByServer());
 }
 
+TEST_F(PracticeServersTest, AServerStoppedRefusesConnectionsAndStartedAgainListensOnItsPort)
+{
+    GameServer& server = *servers.gameServers().front();
+    ASSERT_EQ(server.port(), servers.loginPort());
+    WireClient before(io, server.port());
+    before.send(MDM_GP_LOGON, SUB_GP_LOGON_REQUEST);
+    for (int i = 0; i < 100 && server.commandsReceived() == 0; ++i)
+        servers.pump();
+    EXPECT_EQ(server.commandsReceived(), 1u);
+
+    server.stop();
+    servers.pump();
+    EXPECT_THROW(WireClient(io, servers.loginPort()), boost::system::system_error);
+
+    server.start();
+    WireClient after(io, servers.loginPort());
+    after.send(MDM_GP_LOGON, SUB_GP_LOGON_REQUEST);
+    for (int i = 0; i < 100 && server.commandsReceived() == 1; ++i)
+        servers.pump();
+    EXPECT_EQ(server.commandsReceived(), 2u);
+}
+
 }
 }

@@ -119,4 +119,12 @@ TEST_F(ScratchScreens, ClosingTheLobbyWithAPurchaseInFlightOpensNothingAndStillP
     EXPECT_FALSE(module->getMiniGameView());
 }
 
+TEST_F(ScratchScreens, TheBackKeyClosesTheMiniGameLobby)
+{
+    ASSERT_NE(showing("btnScratch"), nullptr);
+    harness.back();
+    harness.run(1);
+    EXPECT_EQ(showing("btnScratch"), nullptr);
+}
+
 }

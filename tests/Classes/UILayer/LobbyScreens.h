@@ -1,0 +1,92 @@
+// The game against the practice servers in this process, from the login screen on, with the real Java layer and
+// web services: the fixture of every test that plays the whole road.
+#pragma once
+
+#include "GameScreen.h"
+
+#include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/GameState/GameStateManager.h"
+#include "PracticeServers.h"
+
+#include <stage/Clock.h>
+#include <stage/Java.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+/// The game against the practice servers in this process, from the login screen to a seat, by taps alone. Shots go
+/// to the folder that TAVO_SHOTS names, when it is set, to be looked at.
+struct LobbyScreens : GameScreen
+{
+    LobbyScreens() : LobbyScreens(std::nullopt) {}
+    /// With a web address, the game asks there instead of the practice web services.
+    explicit LobbyScreens(std::optional<std::string> web)
+    {
+        // The Java layer gives the device's identity and the start-up values, with the practice web services.
+        if (!stage::java::virtualMachine())
+            std::signal(SIGPIPE, SIG_IGN);
+        EXPECT_TRUE(
+            stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
+                                "-XX:TieredStopAtLevel=1", "-Xmx64m", "-XX:+AllowUserSignalHandlers"}));
+        const std::string values = R"({"CLIENT_ID": "tests", "DEFAULT_LAN": "en_US", "TAVO_POKER_ADMIN": ")" +
+                                   web.value_or(servers.webAddress()) + "\"}";
+        EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
+                                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
+                                            storage.string(), values));
+        launch();
+    }
+
+    /// Frames, with the servers pumped between them, until the condition holds; the web client and the sockets
+    /// work in real time, so the game's time is stepped and the wait is bounded by the wall clock.
+    bool runUntil(const std::function<bool()>& done)
+    {
+        using namespace std::chrono_literals;
+        for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;)
+        {
+            servers.pump();
+            harness.frame();
+            if (done())
+                return true;
+        }
+        return false;
+    }
+    bool runUntilShowing(std::string_view name)
+    {
+        return runUntil([&] { return harness.showing(name) != nullptr; });
+    }
+
+    void shot(const std::string& name)
+    {
+        if (const char* folder = std::getenv("TAVO_SHOTS"))
+            harness.shot(std::string(folder) + "/" + name + ".png");
+    }
+
+    std::string textOf(std::string_view name) { return showing(name) ? showing(name)->text() : std::string("(none)"); }
+
+    bool seated()
+    {
+        const CMD_GR_UserData* me = CUserManager::instance()->getMeUserData();
+        return me && me->wTableID != INVALID_TABLE && me->wChairID != INVALID_CHAIR;
+    }
+
+    bool inState(IGameStateBase* state) { return CGameStateManager::instance()->GetCurrentState() == state; }
+
+    void logInAsGuest() { logInWith("btn_guestLogin"); }
+    void logInWith(std::string_view button)
+    {
+        ASSERT_TRUE(runUntilShowing(button));
+        shot("login");
+        ASSERT_TRUE(harness.tap(button));
+        const bool lobby = runUntil([&] { return harness.showing("btn_playnow") && !ui().isLoadingShown(); });
+        if (!lobby)
+            for (const std::string& line : logged)
+                std::fprintf(stderr, "%s\n", line.c_str());
+        ASSERT_TRUE(lobby);
+    }
+
+    practice::PracticeServers servers{
+        practice::ServerOptions{.clock = [] { return std::chrono::duration_cast<practice::Millis>(stage::now()); }}};
+};
