@@ -2,6 +2,7 @@
 // web services: the fixture of every test that plays the whole road.
 #pragma once
 
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "GameScreen.h"
 
 #include "LogicLayer/UserManager/UserManager.h"
@@ -85,6 +86,10 @@ struct LobbyScreens : GameScreen
             for (const std::string& line : logged)
                 std::fprintf(stderr, "%s\n", line.c_str());
         ASSERT_TRUE(lobby);
+        // A new guest's guide and daily reward come over the lobby just after it; they have tests of their own.
+        harness.run(0.5);
+        CDialogModule::instance()->closeNewerGuide();
+        CDialogModule::instance()->closeDailylogReward();
     }
 
     practice::PracticeServers servers{

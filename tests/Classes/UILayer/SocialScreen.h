@@ -68,7 +68,7 @@ struct SocialScreen : GameScreen
         ASSERT_TRUE(harness.tap("btn_guestLogin"));
         ASSERT_TRUE(runUntil([&] { return harness.showing("btn_playnow") && !ui().isLoadingShown(); }));
         // The first logon's guide and daily reward are other screens' business.
-        harness.run(1);
+        harness.run(0.5);
         CDialogModule::instance()->closeNewerGuide();
         CDialogModule::instance()->closeDailylogReward();
     }

@@ -41,7 +41,9 @@ struct StoreScreens : GameScreen
         EXPECT_TRUE(runUntil([&] { return harness.showing("btn_guestLogin"); }));
         harness.tap("btn_guestLogin");
         EXPECT_TRUE(runUntil([&] { return harness.showing("btn_playnow") && !ui().isLoadingShown(); }));
-        // The first logon's daily reward and guide are not what these tests are about.
+        // The first logon's daily reward and guide, which come just after the lobby, are not what these tests are
+        // about.
+        harness.run(0.5);
         CDialogModule::instance()->closeDailylogReward();
         CDialogModule::instance()->closeNewerGuide();
     }
