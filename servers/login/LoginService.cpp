@@ -84,12 +84,14 @@ bool LoginService::onLogon(LinkId link, Payload payload)
 
     const Account current = *m_accounts.byUser(account->userId);
     sendLogonSuccess(link, current);
-    sendLogonOption(link, current);
     std::vector<std::uint8_t> list;
     for (const tagGameServer& room : m_rooms)
         appendRecord(list, room);
     m_outbox.send(link, {MDM_GP_SERVER_LIST, SUB_GP_SERVER_LIST}, list);
     m_outbox.send(link, MDM_GP_LOGON, SUB_GP_LOGON_FINISH);
+    // After the finish, which puts the lobby on the screen: the guide and the daily reward it opens stand over the
+    // lobby and take the touches before it.
+    sendLogonOption(link, current);
     return true;
 }
 

@@ -162,10 +162,11 @@ bool CSettingManager::OnSubDailyLogin(Payload payload)
     const auto result = exactRecord<CMD_GP_DailyLoginRet>(payload, "sizeof(CMD_GP_DailyLoginRet) == nDataSize");
     if (!result || result->cbSuccess == 0)
         return result.has_value();
-    // The chips are kept in 32 bits here, as the top bar shows them.
-    const auto chips =
-        static_cast<std::uint32_t>(users()->getGlobalUserData().lScore) + static_cast<std::uint32_t>(result->lReward);
-    users()->updateUserLscore(static_cast<std::int32_t>(chips));
+    // The whole balance: 3,000,000,000 chips and a reward must not turn negative.
+    std::int64_t chips = users()->getGlobalUserData().lScore;
+    if (__builtin_add_overflow(chips, std::int64_t{result->lReward}, &chips))
+        return false;
+    users()->updateUserLscore(chips);
     ScreenCalls* screens = ScreenCalls::instance();
     screens->call(screens->dailyRewardTaken, "dailyRewardTaken");
     return true;

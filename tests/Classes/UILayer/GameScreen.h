@@ -9,6 +9,7 @@
 #include <Harness.h>
 #include <stage/Director.h>
 #include <stage/Files.h>
+#include <stage/Java.h>
 #include <stage/Log.h>
 #include <stage/Widget.h>
 
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,6 +46,23 @@ protected:
 
     /// Launches the game as the host does.
     void launch() { ASSERT_TRUE(application.didFinishLaunching({})); }
+
+    /// Starts the Java layer as a device does before the game, with these web services in the start-up values, then
+    /// launches the game.
+    void launchWithJava(const std::string& web)
+    {
+        if (!stage::java::virtualMachine())
+            std::signal(SIGPIPE, SIG_IGN);
+        EXPECT_TRUE(
+            stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
+                                "-XX:TieredStopAtLevel=1", "-Xmx64m", "-XX:+AllowUserSignalHandlers"}));
+        const std::string values =
+            R"({"CLIENT_ID": "tests", "DEFAULT_LAN": "en_US", "TAVO_POKER_ADMIN": ")" + web + "\"}";
+        EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
+                                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
+                                            storage.string(), values));
+        launch();
+    }
 
     CUIModule& ui() { return *CUIModule::instance(); }
     stage::Node& root() { return *ui().getRoot(); }

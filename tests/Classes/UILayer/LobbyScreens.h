@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GameScreen.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
@@ -26,17 +27,7 @@ struct LobbyScreens : GameScreen
     explicit LobbyScreens(std::optional<std::string> web)
     {
         // The Java layer gives the device's identity and the start-up values, with the practice web services.
-        if (!stage::java::virtualMachine())
-            std::signal(SIGPIPE, SIG_IGN);
-        EXPECT_TRUE(
-            stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
-                                "-XX:TieredStopAtLevel=1", "-Xmx64m", "-XX:+AllowUserSignalHandlers"}));
-        const std::string values = R"({"CLIENT_ID": "tests", "DEFAULT_LAN": "en_US", "TAVO_POKER_ADMIN": ")" +
-                                   web.value_or(servers.webAddress()) + "\"}";
-        EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
-                                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
-                                            storage.string(), values));
-        launch();
+        launchWithJava(web.value_or(servers.webAddress()));
     }
 
     /// Frames, with the servers pumped between them, until the condition holds; the web client and the sockets
@@ -85,6 +76,10 @@ struct LobbyScreens : GameScreen
             for (const std::string& line : logged)
                 std::fprintf(stderr, "%s\n", line.c_str());
         ASSERT_TRUE(lobby);
+        // A new guest's guide and daily reward come over the lobby just after it; they have tests of their own.
+        harness.run(0.5);
+        CDialogModule::instance()->closeNewerGuide();
+        CDialogModule::instance()->closeDailylogReward();
     }
 
     practice::PracticeServers servers{

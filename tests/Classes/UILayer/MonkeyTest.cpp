@@ -235,11 +235,8 @@ struct Monkey : LobbyScreens
 TEST_F(Monkey, EveryScreenCanBeLeftAndTheLobbyComesBackWithItsNodes)
 {
     logInAsGuest();
-    // What the lobby opens with, as the daily reward, goes first. The newcomer guide is closed here, as its pages
-    // do not turn under the harness's strokes.
+    // What the lobby opens with goes first (the fixture puts a new guest's guide and daily reward aside).
     settle(30);
-    if (harness.showing("pnl_newerGuide"))
-        CDialogModule::instance()->closeNewerGuide();
     ASSERT_TRUE(goHome()) << story();
     settle(60);
     const std::multiset<std::string> atFirst = nodes();

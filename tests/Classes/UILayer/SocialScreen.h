@@ -16,20 +16,7 @@
 
 struct SocialScreen : GameScreen
 {
-    SocialScreen()
-    {
-        if (!stage::java::virtualMachine())
-            std::signal(SIGPIPE, SIG_IGN);
-        EXPECT_TRUE(
-            stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
-                                "-XX:TieredStopAtLevel=1", "-Xmx64m", "-XX:+AllowUserSignalHandlers"}));
-        const std::string values =
-            R"({"CLIENT_ID": "tests", "DEFAULT_LAN": "en_US", "TAVO_POKER_ADMIN": ")" + servers.webAddress() + "\"}";
-        EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
-                                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
-                                            storage.string(), values));
-        launch();
-    }
+    SocialScreen() { launchWithJava(servers.webAddress()); }
 
     bool runUntil(const std::function<bool()>& done)
     {
@@ -68,7 +55,7 @@ struct SocialScreen : GameScreen
         ASSERT_TRUE(harness.tap("btn_guestLogin"));
         ASSERT_TRUE(runUntil([&] { return harness.showing("btn_playnow") && !ui().isLoadingShown(); }));
         // The first logon's guide and daily reward are other screens' business.
-        harness.run(1);
+        harness.run(0.5);
         CDialogModule::instance()->closeNewerGuide();
         CDialogModule::instance()->closeDailylogReward();
     }

@@ -72,3 +72,20 @@ TEST_F(GuideScreens, FourPagesWithTheirTextsThenTheChoiceAndATutorialForANovice)
 }
 
 }
+
+namespace
+{
+
+TEST_F(GuideScreens, StillPagesWhenTheDailyRewardOverItHasBeenClaimed)
+{
+    CMD_GP_LogonOption option{};
+    option.wLoginDays = 1;
+    ScreenCalls::instance()->call(ScreenCalls::instance()->dailylogRewardFinish, "dailylogRewardFinish", option);
+    harness.run(0.5);
+    ScreenCalls::instance()->call(ScreenCalls::instance()->dailyRewardTaken, "dailyRewardTaken");
+    harness.run(12);
+    swipe(true);
+    EXPECT_EQ(selectedDot(), 2);
+}
+
+}

@@ -27,21 +27,13 @@ struct StoreScreens : GameScreen
 {
     StoreScreens()
     {
-        if (!stage::java::virtualMachine())
-            std::signal(SIGPIPE, SIG_IGN);
-        EXPECT_TRUE(
-            stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
-                                "-XX:TieredStopAtLevel=1", "-Xmx64m", "-XX:+AllowUserSignalHandlers"}));
-        const std::string values =
-            R"({"CLIENT_ID": "tests", "DEFAULT_LAN": "en_US", "TAVO_POKER_ADMIN": ")" + servers.webAddress() + "\"}";
-        EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
-                                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
-                                            storage.string(), values));
-        launch();
+        launchWithJava(servers.webAddress());
         EXPECT_TRUE(runUntil([&] { return harness.showing("btn_guestLogin"); }));
         harness.tap("btn_guestLogin");
         EXPECT_TRUE(runUntil([&] { return harness.showing("btn_playnow") && !ui().isLoadingShown(); }));
-        // The first logon's daily reward and guide are not what these tests are about.
+        // The first logon's daily reward and guide, which come just after the lobby, are not what these tests are
+        // about.
+        harness.run(0.5);
         CDialogModule::instance()->closeDailylogReward();
         CDialogModule::instance()->closeNewerGuide();
     }
