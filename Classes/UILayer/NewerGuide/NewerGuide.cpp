@@ -165,6 +165,7 @@ void CGuideSelect::onBtnNoviceClick()
 
 void CGuideSelect::empty()
 {
-    // Not within the button's own handler: the chooser goes on the next frame, and stays, empty, on the layer.
-    scheduler().scheduleOnce("empty", 0, [this] { removeAllChildren(true); });
+    // Not within the button's own handler: the chooser goes on the next frame. It leaves the layer too: left there,
+    // empty, it would take the back key for good.
+    scheduler().scheduleOnce("empty", 0, [] { CDialogModule::instance()->closeGuideSelect(); });
 }

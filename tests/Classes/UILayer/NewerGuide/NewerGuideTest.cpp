@@ -69,6 +69,7 @@ TEST_F(GuideScreens, FourPagesWithTheirTextsThenTheChoiceAndATutorialForANovice)
     harness.run(0.2);
     EXPECT_EQ(loggedCount("CDialogModule::createNewerGuideNet"), 1u);
     EXPECT_EQ(harness.showing("btnVeteran"), nullptr) << "the chooser is emptied";
+    EXPECT_FALSE(open(Dialog::GuideSelect)) << "and leaves its layer, where it would take the back key";
 }
 
 }
