@@ -53,11 +53,6 @@ std::filesystem::path freshStorage()
     return folder;
 }
 
-bool centreOnScreen(const Node& node)
-{
-    return Rect{{}, Director::instance().windowSize()}.contains(node.screenBox().centre());
-}
-
 std::size_t statusField(std::string_view field)
 {
     std::ifstream status("/proc/self/status");
@@ -172,15 +167,7 @@ bool OffscreenGame::waitFor(std::string_view name, double seconds)
 
 Node* OffscreenGame::showing(std::string_view name) const
 {
-    Node* topmost = nullptr;
-    Director::instance().forEachInDrawingOrder([&](Node& node) {
-        if (!node.isVisible())
-            return false;
-        if (node.name() == name && centreOnScreen(node))
-            topmost = &node;
-        return true;
-    });
-    return topmost;
+    return Harness::showing(name);
 }
 
 bool OffscreenGame::tap(std::string_view name)

@@ -181,7 +181,7 @@ bool Harness::until(std::string_view name, double seconds)
     return true;
 }
 
-Node* Harness::showing(std::string_view name) const
+Node* Harness::showing(std::string_view name)
 {
     Node* topmost = nullptr;
     Director::instance().forEachInDrawingOrder([&](Node& node) {

@@ -41,7 +41,7 @@ public:
     static void waitForQuietSockets();
 
     /// The topmost showing node of that name, or null.
-    stage::Node* showing(std::string_view name) const;
+    static stage::Node* showing(std::string_view name);
     /// Presses and releases on the centre of the topmost showing node of that name; false if there is none.
     bool tap(std::string_view name);
     void tap(stage::Vec2 at);
