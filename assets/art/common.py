@@ -15,7 +15,7 @@ PANEL_BLEED = 16
 
 
 def backdrop(colors):
-    return Picture("ui/common/backdrop.png", SCREEN,
+    return Picture("ui/common/bj.jpg", SCREEN,
                    f'<rect width="{SCREEN[0]}" height="{SCREEN[1]}" fill="url(#glow)"/>',
                    defs=[radial("glow", colors["backdropInner"], colors["backdropOuter"], cy=0.4, r=0.8)])
 
