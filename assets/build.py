@@ -177,7 +177,7 @@ def plan(colors):
         jobs[relative] = (f"copy {stat.st_size} {stat.st_mtime_ns}", ("copy", path))
     for picture in map(tidy_size, pictures):
         svg = picture.svg()
-        key = hashlib.sha1(f"{PIXELS_PER_UNIT} {svg}".encode()).hexdigest()
+        key = hashlib.sha1(f"{picture.pixels_per_unit or PIXELS_PER_UNIT} {svg}".encode()).hexdigest()
         jobs[picture.path] = (key, ("render", picture, svg))
     records = {picture.path: picture.record() for picture in pictures}
     jobs["pictures.json"] = (hashlib.sha1(json.dumps(records, sort_keys=True).encode()).hexdigest(),
@@ -233,7 +233,8 @@ def make(target, recipe):
 
             replace(target, speak)
         case ("render", picture, svg_text):
-            w, h = (round((n + 2 * picture.bleed) * PIXELS_PER_UNIT) for n in picture.size)
+            scale = picture.pixels_per_unit or PIXELS_PER_UNIT
+            w, h = (round((n + 2 * picture.bleed) * scale) for n in picture.size)
 
             def render(draft):
                 done = subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-f", "png", "-o", str(draft)],
