@@ -210,7 +210,9 @@ void CStoreView::initAllPayItemList(const std::vector<stage::Ref<PayGoods>>& goo
     {
         stage::Widget& layout = *layouts[k];
         layout.setAnchorPoint({0, 0});
-        layout.setPosition({static_cast<float>(k % Columns) * w, height - static_cast<float>(k / Columns + 1) * h});
+        layout.setPosition(stage::readingPlace(
+            *m_pItemList->inner(), layout,
+            {static_cast<float>(k % Columns) * w, height - static_cast<float>(k / Columns + 1) * h}));
         m_pItemList->inner()->addChild(&layout);
         buildCell(m_cells[k], layout, group);
     }
