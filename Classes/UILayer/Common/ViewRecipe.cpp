@@ -103,8 +103,10 @@ void ViewRecipe::fillList(stage::ScrollView& list, std::span<stage::Node* const>
     {
         stage::Node& row = *rows[k];
         row.setAnchorPoint({0, 0});
-        row.setPosition({static_cast<float>(k % columns) * placing.columnWidth,
-                         height - placing.top - static_cast<float>(k / columns + 1) * placing.step});
+        row.setPosition(
+            stage::readingPlace(*list.inner(), row,
+                                {static_cast<float>(k % columns) * placing.columnWidth,
+                                 height - placing.top - static_cast<float>(k / columns + 1) * placing.step}));
         list.inner()->addChild(&row);
     }
     list.scrollToTop();
