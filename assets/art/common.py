@@ -16,7 +16,7 @@ PANEL_BLEED = 16
 
 def backdrop(colors):
     # A smooth glow loses nothing at one pixel a unit, and every start decodes it: a quarter of the pixels.
-    return Picture("ui/common/backdrop.png", SCREEN,
+    return Picture("ui/common/bj.jpg", SCREEN,
                    f'<rect width="{SCREEN[0]}" height="{SCREEN[1]}" fill="url(#glow)"/>',
                    defs=[radial("glow", colors["backdropInner"], colors["backdropOuter"], cy=0.4, r=0.8)],
                    pixels_per_unit=1)

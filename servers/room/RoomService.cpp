@@ -125,7 +125,7 @@ void RoomService::sendRoom(LinkId link)
     m_outbox.send(link, MDM_GR_INFO, SUB_GR_SERVER_INFO, info);
 
     std::vector<std::uint8_t> tables;
-    appendRecord(tables, m_config.tableCount);
+    appendRecord(tables, CMD_GR_TableInfo{m_config.tableCount});
     for (const Table& table : m_tables)
         appendRecord(tables, tagTableStatus{0, static_cast<std::uint8_t>(table.hand ? 1 : 0)});
     m_outbox.send(link, {MDM_GR_TABLE_INFO, SUB_GR_TABLE_INFO}, tables);

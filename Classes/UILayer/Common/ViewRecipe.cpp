@@ -8,6 +8,7 @@
 #include <stage/Label.h>
 #include <stage/Layout.h>
 #include <stage/Menu.h>
+#include <stage/Panel.h>
 #include <stage/ScrollView.h>
 
 #include <algorithm>
@@ -24,7 +25,9 @@ constexpr std::string_view PressSound = "audio_button";
 
 std::string ViewRecipe::layoutPath(std::string_view name)
 {
-    return stage::format("%s%s", ThemeRoot, std::string(name) + ".ExportJson");
+    // A name that brings its own extension is a file of its own kind; the others are the editor's exports.
+    const bool named = name.ends_with(".json");
+    return stage::format("%s%s", ThemeRoot, std::string(name) + (named ? "" : ".ExportJson"));
 }
 
 stage::Menu* ViewRecipe::addTapCatcher(stage::Node& view, int priority, int z, std::function<void()> action,
@@ -65,6 +68,17 @@ stage::Widget* ViewRecipe::addCentredLayout(stage::Node& parent, std::string_vie
     panel->setPosition({(window.width - size.width) / 2, (window.height - size.height) / 2});
     parent.addChild(panel);
     return panel;
+}
+
+void ViewRecipe::addBackdrop(stage::Node& parent)
+{
+    const stage::Size window = stage::Director::instance().windowSize();
+    auto* backdrop = stage::create<stage::ImageView>();
+    backdrop->setContentSize(window);
+    backdrop->setPicture(BackdropPicture);
+    backdrop->setAnchorPoint({0.5f, 0.5f});
+    backdrop->setPosition({window.width / 2, window.height / 2});
+    parent.addChild(backdrop);
 }
 
 void ViewRecipe::onRelease(stage::Widget* button, std::function<void()> handler)

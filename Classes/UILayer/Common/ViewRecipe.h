@@ -38,7 +38,7 @@ public:
         return node.get();
     }
 
-    /// The theme root, the layout's name and ".ExportJson".
+    /// The theme root, the layout's name and ".ExportJson", unless the name ends in ".json" already.
     static std::string layoutPath(std::string_view name);
 
     /// The name of every tap catcher, for finding it on the screen.
@@ -53,6 +53,10 @@ public:
     static stage::WidgetLayer* addWidgetLayer(stage::Node& view, int z, int priority);
     /// The layout's root panel, anchored at its lower left corner and centred in the window; null if it is missing.
     static stage::Widget* addCentredLayout(stage::Node& parent, std::string_view name);
+    /// The picture that full-window screens stand on; a path of its own, not under the theme root.
+    static constexpr std::string_view BackdropPicture = "ui/common/bj.jpg";
+    /// The backdrop, anchored at its centre in the middle of the window and sized to it, below what comes later.
+    static void addBackdrop(stage::Node& parent);
 
     /// A button's release plays the press sound and runs the handler.
     static void onRelease(stage::Widget* button, std::function<void()> handler);

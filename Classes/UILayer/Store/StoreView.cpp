@@ -72,6 +72,7 @@ bool CStoreView::init()
     CLogAnalysisProxy::instance()->postEvent("StoreView");
     stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { onClose(); });
     m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
+    ViewRecipe::addCentredLayout(*m_pLayer, BackgroundLayout);
     m_pRoot = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
     if (!m_pRoot)
         return false;

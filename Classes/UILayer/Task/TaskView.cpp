@@ -20,7 +20,6 @@
 namespace
 {
 
-constexpr int BackgroundZ = 0;
 constexpr int CatcherZ = 1000;
 constexpr int WidgetsZ = 2000;
 constexpr float LoadingSeconds = 30;
@@ -34,10 +33,7 @@ bool CTaskView::init()
     if (!CViewBase::init())
         return false;
     CLogAnalysisProxy::instance()->postPage();
-    const stage::Size window = stage::Director::instance().windowSize();
-    auto* background = stage::create<stage::Sprite>("ui/common/backdrop.png");
-    background->setPosition({window.width / 2, window.height / 2});
-    addChild(background, BackgroundZ);
+    ViewRecipe::addBackdrop(*this);
 
     stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); });
     m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
@@ -98,9 +94,16 @@ void CTaskView::actTaskScheduleFinish()
 {
     if (!m_pLayer)
         return;
+    CUIModule::instance()->HideLoading(0);
+    actTaskLoadFinish();
+}
+
+void CTaskView::actTaskLoadFinish()
+{
+    if (!m_pLayer)
+        return;
     m_pList->inner()->removeAllChildren(true);
     m_mapItems.clear();
-    CUIModule::instance()->HideLoading(0);
 
     const auto& schedule = CTaskManager::instance()->getTaskSchedule();
     std::vector<stage::Node*> rows;

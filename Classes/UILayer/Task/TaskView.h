@@ -31,6 +31,8 @@ public:
     void onBackKey() override { touchToBack(); }
     void touchToBack();
 
+    /// The rows afresh from the task manager's schedule; the schedule's arrival also takes the mask away.
+    void actTaskLoadFinish();
     void actTaskScheduleFinish();
     void actTaskRewardSuccess(const tagTaskReward& reward);
     void actTaskRewardFail(std::int32_t taskId);
