@@ -14,8 +14,8 @@ PANEL_CORNER = 20
 PANEL_BLEED = 16
 
 
-def backdrop(colors):
-    return Picture("ui/common/backdrop.png", SCREEN,
+def backdrop(colors, path="ui/common/backdrop.png"):
+    return Picture(path, SCREEN,
                    f'<rect width="{SCREEN[0]}" height="{SCREEN[1]}" fill="url(#glow)"/>',
                    defs=[radial("glow", colors["backdropInner"], colors["backdropOuter"], cy=0.4, r=0.8)])
 
@@ -95,7 +95,8 @@ def track(colors):
 
 
 def pictures(colors):
-    result = [backdrop(colors), panel(colors), pill(), field(colors)]
+    # The settings and their pages are drawn over the window's own picture of the backdrop.
+    result = [backdrop(colors), backdrop(colors, "ui/common/bj.png"), panel(colors), pill(), field(colors)]
     result += button("gold", colors["goldLight"], colors["goldDeep"])
     result += button("green", colors["green"])
     result += button("red", colors["red"])

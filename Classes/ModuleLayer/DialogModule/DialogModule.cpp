@@ -9,6 +9,7 @@
 #include "UILayer/DailyLog/DailylogReward.h"
 #include "UILayer/MiniGame/MiniGameView.h"
 #include "UILayer/NewerGuide/NewerGuide.h"
+#include "UILayer/Setting/SettingHelpView.h"
 #include "UILayer/Store/StoreView.h"
 #include "UILayer/Task/TaskView.h"
 
@@ -158,8 +159,9 @@ void CDialogModule::createGuideSelect()
 
 void CDialogModule::createNewerGuideNet()
 {
-    // The tutorial is a page of the help view, which the settings provide.
     stage::log("CDialogModule::createNewerGuideNet");
+    close(Dialog::NewerGuideNet);
+    open(Dialog::NewerGuideNet, CSettingHelpView::create(CSettingHelpView::Tutorial));
 }
 
 void CDialogModule::createTaskLayer()
