@@ -97,6 +97,7 @@ def track(colors):
 
 
 def pictures(colors):
+    # The settings and their pages are drawn over the window's own picture of the backdrop.
     result = [backdrop(colors), panel(colors), pill(), field(colors)]
     result += button("gold", colors["goldLight"], colors["goldDeep"])
     result += button("green", colors["green"])
