@@ -67,7 +67,8 @@ public:
     }
 
     /// The answer to one command, if it comes in time.
-    std::optional<std::string> ask(const std::string& command, std::chrono::milliseconds within = std::chrono::seconds(60))
+    std::optional<std::string> ask(const std::string& command,
+                                   std::chrono::milliseconds within = std::chrono::seconds(60))
     {
         const std::string line = command + "\n";
         if (write(m_commands, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
@@ -101,7 +102,8 @@ public:
     bool says(std::string_view text, std::chrono::milliseconds within)
     {
         for (const auto deadline = ProgramClock::now() + within; ProgramClock::now() < deadline;)
-            if (const auto said = line(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - ProgramClock::now()));
+            if (const auto said =
+                    line(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - ProgramClock::now()));
                 !said || said->find(text) != std::string::npos)
                 return said.has_value();
         return false;
