@@ -26,7 +26,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from art import cards, common, svg  # noqa: E402
+from art import cards, common, faces, svg  # noqa: E402
 from art.svg import Picture  # noqa: E402
 
 SOURCES = Path(__file__).resolve().parent
@@ -155,7 +155,7 @@ def tidy_size(picture):
 
 def plan(colors):
     """Every output: its relative path, a key that changes when it must be made again, and how to make it."""
-    pictures = common.pictures(colors) + cards.pictures(colors)
+    pictures = common.pictures(colors) + cards.pictures(colors) + faces.pictures(colors)
     copies = []
     sounds = []
     for relative, path in source_files():

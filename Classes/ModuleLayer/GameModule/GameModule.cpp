@@ -1,5 +1,6 @@
 #include "ModuleLayer/GameModule/GameModule.h"
 
+#include "LogicLayer/ChatManager/ChatManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "UILayer/Table/GameView.h"
 
@@ -8,6 +9,7 @@
 void CGameModule::init()
 {
     CGameManager::instance()->addEventListener(this);
+    CChatManager::instance()->addEventListener(this);
 }
 
 void CGameModule::removeChildGameView()
@@ -114,4 +116,10 @@ void CGameModule::setDFlag(ChairId dealer)
 void CGameModule::setNextChairPlay()
 {
     toView(&CGameView::setNextChairPlay);
+}
+
+void CGameModule::actPopChatContent(std::int32_t, std::int32_t, std::string_view)
+{
+    if (m_gameView)
+        m_gameView->updateChatLog();
 }

@@ -16,7 +16,7 @@ class CGameModule final : public Singleton<CGameModule>, public CModuleBase, pub
 public:
     static constexpr int GameViewZ = 300;
 
-    /// Joins the game manager's listeners; joining again has no effect.
+    /// Joins the game manager's and the chat manager's listeners; joining again has no effect.
     void init();
 
     CGameView* get_m_gameView() const { return m_gameView.get(); }
@@ -51,7 +51,7 @@ public:
     void actGameOutLine() override;
     void setDFlag(ChairId dealer) override;
     void setNextChairPlay() override;
-    void actPopChatContent(std::int32_t, std::int32_t, std::string_view) override {}
+    void actPopChatContent(std::int32_t sender, std::int32_t target, std::string_view text) override;
     void actEliminateGameEnd(std::int32_t, std::int32_t, std::int32_t) override {}
 
 private:

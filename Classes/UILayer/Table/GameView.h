@@ -24,12 +24,15 @@ enum class ControlMode
     RaisePanel = 4,
 };
 
+class CChatView;
+
 class CGameView : public CViewBase
 {
 public:
     static constexpr float ShownY = 29, HiddenY = -29;
     static constexpr int SeatZ = 15, CenterBackZ = 18, RaisePanelTag = 20, WinBannerZ = 40, PanelZ = 50;
     static constexpr int RaiseTag = 10, AllInTag = 100;
+    static constexpr int ChatPanelZ = 25;
 
     static CGameView* create() { return make<CGameView>(); }
     bool init() override;
@@ -47,6 +50,13 @@ public:
 
     void updateTableInfo();
     void setBtnSwitchState();
+
+    /// The chat panel, once its picture has loaded.
+    CChatView* getChatView() const { return m_pChatView; }
+    /// Hands the newest logged chat line to the chat panel's history.
+    void updateChatLog();
+    /// Opens the chat panel with the seated players; an empty seat is given user id 0 when `emptySeatsAsZero`.
+    void openChat(bool emptySeatsAsZero);
 
     // The game's events, as the game module hands them on.
     void actEnterGame(std::uint32_t user, std::uint16_t table, ChairId chair, bool changeEnter);
@@ -104,6 +114,8 @@ private:
     stage::Vec2 potPointFor(const CChairItem& seat) const;
     void onClickuserChairHanlder(CChairItem& seat);
     void onClickSwitchTableHanlder();
+    void aysnLoadCallback();
+    void onClickChatHanlder();
     void onClickAutoAdd();
     /// Opens the table menu.
     void touchToBack();
@@ -131,6 +143,7 @@ private:
     std::string languageText(std::string_view key) const;
 
     stage::WidgetLayer* m_pDisplay = nullptr;
+    CChatView* m_pChatView = nullptr;
     std::int32_t m_iMyChair = INVALID_CHAIR;
     std::uint16_t m_wTableID = 0;
     std::int32_t m_iPrevDealer = -1;
