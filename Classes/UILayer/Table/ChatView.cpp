@@ -140,6 +140,7 @@ bool CChatView::init()
         button->setTouchable(true);
         button->setClickListener(click);
         label->setTag(PlayerLabelTagBase + seat);
+        m_playerButtons[static_cast<std::size_t>(seat - 1)] = button;
         m_playerLabels[static_cast<std::size_t>(seat - 1)] = label;
     }
     actRefreshZaizuoList();
@@ -208,7 +209,10 @@ void CChatView::actRefreshZaizuoList()
 {
     for (std::size_t seat = 0; seat < m_playerLabels.size(); ++seat)
         if (m_playerLabels[seat])
+        {
             m_playerLabels[seat]->setText(m_seated[seat].name);
+            m_playerButtons[seat]->setEnabled(!m_seated[seat].name.empty());
+        }
 }
 
 void CChatView::setChatContent(std::string_view name)

@@ -50,7 +50,7 @@ public:
     void setIndexChairUserId(std::size_t index, std::int32_t user);
     void setIndexChairUserName(std::size_t index, std::string_view name);
     void setIndexChairNumber(std::size_t index, std::int32_t chair);
-    /// The player buttons show the seated list's names.
+    /// The player buttons show the seated list's names; those of empty seats are dimmed.
     void actRefreshZaizuoList();
     /// Starts the input with "@name ", to speak to one player.
     void setChatContent(std::string_view name);
@@ -92,6 +92,7 @@ private:
     std::array<stage::ScrollView*, 4> m_scrolls{};
     std::array<stage::Button*, CChatManager::EmoticonCount> m_faces{};
     std::array<stage::Label*, MessageCount> m_messageLabels{};
+    std::array<stage::Button*, MAX_CHAIR> m_playerButtons{};
     std::array<stage::Label*, MAX_CHAIR> m_playerLabels{};
     /// The history's rows, oldest first.
     std::deque<stage::Widget*> m_rows;

@@ -8,9 +8,13 @@
 #include "UILayer/Table/ChatView.h"
 #include "UILayer/Table/GameView.h"
 
+#include <stage/Director.h>
+#include <stage/Files.h>
 #include <stage/Label.h>
 #include <stage/Panel.h>
+#include <stage/Scene.h>
 #include <stage/ScrollView.h>
+#include <stage/Text.h>
 #include <stage/TextField.h>
 
 namespace
@@ -203,5 +207,71 @@ TEST_F(TableChat, TheHistoryKeepsFiftyLinesAndLeavesPropsOutAndShowsOnlookers)
     EXPECT_THAT(texts, testing::Not(testing::HasSubstr("|line 9|")));
     EXPECT_TRUE(faults.empty());
 }
+
+}
+
+namespace
+{
+
+/// The panel in each language: no ready-made message, button or hint may be cut.
+struct ChatPanelLanguage : testing::TestWithParam<const char*>
+{
+    ChatPanelLanguage()
+    {
+        stage::files::setAssetFolders({TAVO_ASSETS_DIR});
+        stage::setAssetFaultSink([this](std::string_view what) { faults.emplace_back(what); });
+        CLanguageTemplate::instance()->init(std::string(GetParam()) + "/language.xml");
+        stage::text::setLanguage(GetParam());
+        // As the game does: the layouts' keys read the same table.
+        stage::setTextProvider([](std::string_view key) -> std::optional<std::string> {
+            std::string text = CLanguageTemplate::instance()->getValue(std::string(key));
+            return text.empty() ? std::nullopt : std::optional(text);
+        });
+        scene = new stage::Scene;
+        stage::Director::instance().runScene(scene);
+    }
+    ~ChatPanelLanguage() override
+    {
+        stage::Director::instance().end();
+        stage::setAssetFaultSink({});
+        stage::setTextProvider({});
+        CLanguageTemplate::release();
+    }
+
+    Harness harness;
+    stage::Scene* scene = nullptr;
+    std::vector<std::string> faults;
+};
+
+TEST_P(ChatPanelLanguage, EveryTextFits)
+{
+    CChatView* panel = CChatView::create();
+    ASSERT_TRUE(panel);
+    scene->addChild(panel);
+    panel->runShow();
+    harness.run(0.5);
+    std::vector<std::string> names{"lab_bmf_send", "txf_imputMsg"};
+    for (int message = 1; message <= CChatView::MessageCount; ++message)
+        names.push_back(stage::format("btn_msg_%d", message));
+    for (const std::string& name : names)
+    {
+        stage::Node* node = panel->findByName(name);
+        ASSERT_TRUE(node) << name;
+        auto* label = dynamic_cast<stage::Label*>(node->findByName("lab_msg"));
+        label = label ? label : dynamic_cast<stage::Label*>(node);
+        ASSERT_TRUE(label) << name;
+        EXPECT_FALSE(label->text().empty() && name != "txf_imputMsg") << name;
+        EXPECT_FALSE(label->clipped()) << GetParam() << " " << name << " \"" << label->text() << "\"";
+    }
+    ASSERT_TRUE(harness.tap("btn_msg"));
+    harness.run(0.2);
+    EXPECT_TRUE(harness.shot(stage::format("chat-phrases-%s.png", GetParam())));
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChatPanelLanguage,
+                         testing::Values("en_US", "fr_FR", "it_IT", "de_DE", "es_ES", "ru_RU", "ko_KR", "ja_JP",
+                                         "hu_HU", "pt_PT", "ar_AE", "th_TH"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }
