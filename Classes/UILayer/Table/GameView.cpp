@@ -766,6 +766,15 @@ void CGameView::onClickChatHanlder()
     openChat(false);
 }
 
+void CGameView::onClickChatHimHanlder(std::string_view name)
+{
+    CSoundManager::instance()->playEffectWithKey("audio_button", false);
+    if (!m_pChatView)
+        return;
+    m_pChatView->setChatContent(name);
+    openChat(true);
+}
+
 void CGameView::openChat(bool emptySeatsAsZero)
 {
     if (!m_pChatView)

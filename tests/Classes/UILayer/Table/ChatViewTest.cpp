@@ -183,6 +183,14 @@ TEST_F(TableChat, ThePanelClosesByItsTapOutsideAndTheBackKeyAndAddressesASeatedP
     ASSERT_TRUE(harness.tap(own));
     ASSERT_TRUE(harness.tap(own));
     EXPECT_EQ(panel()->inputText(), "@" + name + " ") << "a second tap adds nothing";
+    harness.back();
+    EXPECT_TRUE(closed());
+
+    // A player card's chat button opens the panel addressed to that player.
+    view()->onClickChatHimHanlder("Keiko");
+    harness.run(Slide);
+    EXPECT_EQ(panel()->getShowState(), 1);
+    EXPECT_EQ(panel()->inputText(), "@Keiko ");
 }
 
 TEST_F(TableChat, TheHistoryKeepsFiftyLinesAndLeavesPropsOutAndShowsOnlookers)
