@@ -115,6 +115,18 @@ TEST_F(TableChat, ATypedMessageGoesThroughTheServerIntoTheHistory)
     EXPECT_EQ(line.dwSendUserID, CUserManager::instance()->getGlobalUserID());
     EXPECT_EQ(line.strContent, "Nice river, €5 says you bluffed");
 
+    // A message longer than a chat line holds is cut at a whole character, and says the length that is sent.
+    std::string euros;
+    for (int i = 0; i < 60; ++i)
+        euros += "\u20AC";
+    open();
+    ASSERT_TRUE(harness.tap("txf_imputMsg"));
+    harness.type(euros);
+    ASSERT_TRUE(harness.tap("btn_send"));
+    ASSERT_TRUE(logged(before + 2));
+    EXPECT_EQ(chat()->getNewChatLog().strContent, euros.substr(0, 46 * 3));
+    EXPECT_TRUE(closed());
+
     open();
     ASSERT_TRUE(harness.tap("btn_history"));
     EXPECT_TRUE(showing("sl_history"));
@@ -206,6 +218,7 @@ TEST_F(TableChat, TheHistoryKeepsFiftyLinesAndLeavesPropsOutAndShowsOnlookers)
     // What another player sends is read for no more than it holds.
     arrive(987654, 0, "BIAOQ:005:99999");
     arrive(987654, 0, "XIAOX:120:short");
+    EXPECT_THAT(historyText(), testing::HasSubstr("|short|"));
     for (int line = 0; line < 60; ++line)
         arrive(987654, 0, CChatManager::messageText(stage::format("line %d", line)));
     EXPECT_EQ(historyRows(), CChatView::MaxHistoryRows);
