@@ -27,7 +27,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from art import cards, common, guide, heads, profile, props, svg  # noqa: E402
+from art import cards, common, faces, guide, heads, profile, props, svg  # noqa: E402
 from art.svg import Picture  # noqa: E402
 
 SOURCES = Path(__file__).resolve().parent
@@ -160,8 +160,8 @@ def tidy_size(picture):
 
 def plan(colors):
     """Every output: its relative path, a key that changes when it must be made again, and how to make it."""
-    pictures = (common.pictures(colors) + cards.pictures(colors) + guide.pictures(colors) + heads.pictures(colors) +
-                profile.pictures(colors) + props.pictures(colors))
+    pictures = (common.pictures(colors) + cards.pictures(colors) + faces.pictures(colors) + guide.pictures(colors) +
+                heads.pictures(colors) + profile.pictures(colors) + props.pictures(colors))
     copies = []
     sounds = []
     for relative, path in source_files():

@@ -211,3 +211,9 @@ void CGameModule::setNextChairPlay()
 {
     toView(&CGameView::setNextChairPlay);
 }
+
+void CGameModule::actPopChatContent(std::int32_t, std::int32_t, std::string_view)
+{
+    if (m_gameView)
+        m_gameView->updateChatLog();
+}
