@@ -27,7 +27,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from art import cards, common, guide, svg  # noqa: E402
+from art import cards, common, faces, guide, heads, profile, props, svg  # noqa: E402
 from art.svg import Picture  # noqa: E402
 
 SOURCES = Path(__file__).resolve().parent
@@ -160,7 +160,8 @@ def tidy_size(picture):
 
 def plan(colors):
     """Every output: its relative path, a key that changes when it must be made again, and how to make it."""
-    pictures = common.pictures(colors) + cards.pictures(colors) + guide.pictures(colors)
+    pictures = (common.pictures(colors) + cards.pictures(colors) + faces.pictures(colors) + guide.pictures(colors) +
+                heads.pictures(colors) + profile.pictures(colors) + props.pictures(colors))
     copies = []
     sounds = []
     for relative, path in source_files():
@@ -182,7 +183,7 @@ def plan(colors):
         jobs[relative] = (f"copy {stat.st_size} {stat.st_mtime_ns}", ("copy", path))
     for picture in map(tidy_size, pictures):
         svg = picture.svg()
-        key = hashlib.sha1(f"{PIXELS_PER_UNIT} {svg}".encode()).hexdigest()
+        key = hashlib.sha1(f"{picture.pixels_per_unit or PIXELS_PER_UNIT} {svg}".encode()).hexdigest()
         jobs[picture.path] = (key, ("render", picture, svg))
     records = {picture.path: picture.record() for picture in pictures}
     jobs["pictures.json"] = (hashlib.sha1(json.dumps(records, sort_keys=True).encode()).hexdigest(),
@@ -249,7 +250,8 @@ def make(target, recipe):
 
             replace(target, speak)
         case ("render", picture, svg_text):
-            w, h = (round((n + 2 * picture.bleed) * PIXELS_PER_UNIT) for n in picture.size)
+            scale = picture.pixels_per_unit or PIXELS_PER_UNIT
+            w, h = (round((n + 2 * picture.bleed) * scale) for n in picture.size)
 
             def render(draft):
                 png = draft.with_suffix(".png") if picture.path.endswith(JPEG) else draft

@@ -44,6 +44,14 @@ std::uint32_t RoomService::onlineCount() const
         std::ranges::count_if(m_members, [](const auto& entry) { return !entry.second.computer; }));
 }
 
+std::optional<std::int64_t> RoomService::stackOf(std::uint32_t userId) const
+{
+    const auto found = m_members.find(userId);
+    if (found == m_members.end() || found->second.table == INVALID_TABLE)
+        return std::nullopt;
+    return found->second.stack;
+}
+
 void RoomService::onOpen(LinkId) {}
 
 RoomService::Member* RoomService::memberOf(LinkId link)

@@ -258,6 +258,15 @@ void CLoginManager::actNewerGuideState(std::uint32_t bits)
     m_listeners.notify(&ILoginEvent::actNewerGuideState);
 }
 
+bool CLoginManager::finishGuideStep(std::uint32_t bit)
+{
+    if ((m_nGuideValue & bit) == bit)
+        return false;
+    onRequestGuideRet(bit);
+    actNewerGuideState(m_nGuideValue | bit);
+    return true;
+}
+
 bool CLoginManager::onRequestGuideRet(std::uint32_t bit)
 {
     const GuideStepReport report{CUserManager::instance()->getGlobalUserID(), bit};

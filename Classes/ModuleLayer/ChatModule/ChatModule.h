@@ -1,9 +1,10 @@
-// The chat's module. It has no duties of its own: the table's chat reaches its panel through the game module.
+// A module for the table chat with no duties of its own: the game module hosts the chat panel and is the chat
+// manager's listener.
 #pragma once
 
 #include "Core/ModuleBase.h"
 #include "Core/Singleton.h"
 
-class CChatModule : public Singleton<CChatModule>, public CModuleBase
+class CChatModule final : public Singleton<CChatModule>, public CModuleBase
 {
 };

@@ -10,6 +10,8 @@
 #include "UILayer/MiniGame/MiniGameView.h"
 #include "UILayer/NewerGuide/NewerGuide.h"
 #include "UILayer/Ranking/RankingView.h"
+#include "UILayer/Setting/SettingHelpView.h"
+#include "UILayer/Store/StoreView.h"
 #include "UILayer/Task/TaskView.h"
 
 #include <stage/Layer.h>
@@ -161,8 +163,9 @@ void CDialogModule::createGuideSelect()
 
 void CDialogModule::createNewerGuideNet()
 {
-    // The tutorial is a page of the help view, which the settings provide.
     stage::log("CDialogModule::createNewerGuideNet");
+    close(Dialog::NewerGuideNet);
+    open(Dialog::NewerGuideNet, CSettingHelpView::create(CSettingHelpView::Tutorial));
 }
 
 void CDialogModule::createTaskLayer()

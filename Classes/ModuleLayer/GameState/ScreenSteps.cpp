@@ -54,7 +54,10 @@ void join(CGameStateManager& machine)
                   [] { CFriendManager::instance()->init(); }, [] { CMessageManager::instance()->init(); },
                   [] { CMessageModule::instance()->init(); }},
         .exit = {[] { CRoomPlazaModule::instance()->destroy(); }, [] { CRoomPlazaManager::instance()->destroy(); },
-                 [] { CGameManager::instance()->destroy(); }, [] { CFriendManager::instance()->destroy(); }},
+                 // However the table state ends, no table stays on screen listening to a room left behind.
+                 [] { CGameModule::instance()->removeChildGameView(); },
+                 [] { CGameManager::instance()->RemoveEventListener(); }, [] { CGameManager::instance()->destroy(); },
+                 [] { CFriendManager::instance()->destroy(); }},
     };
 }
 

@@ -9,6 +9,10 @@
 #include <stage/Layout.h>
 #include <stage/Menu.h>
 #include <stage/Panel.h>
+#include <stage/ScrollView.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -98,6 +102,28 @@ void ViewRecipe::setText(stage::Label* label, std::string_view key)
 std::string ViewRecipe::text(std::string_view key)
 {
     return CLanguageTemplate::instance()->getValue(std::string(key));
+}
+
+void ViewRecipe::fillList(stage::ScrollView& list, std::span<stage::Node* const> rows, const ListRows& placing)
+{
+    const std::size_t columns = std::max<std::size_t>(placing.columns, 1);
+    const auto lines = static_cast<float>((rows.size() + columns - 1) / columns);
+    const stage::Size view = list.contentSize();
+    const float height = std::max(std::trunc(lines * placing.extent), std::trunc(view.height));
+    const float width =
+        std::max({static_cast<float>(columns) * placing.columnWidth, placing.width, std::trunc(view.width)});
+    list.setInnerSize({width, height});
+    for (std::size_t k = 0; k < rows.size(); ++k)
+    {
+        stage::Node& row = *rows[k];
+        row.setAnchorPoint({0, 0});
+        row.setPosition(
+            stage::readingPlace(*list.inner(), row,
+                                {static_cast<float>(k % columns) * placing.columnWidth,
+                                 height - placing.top - static_cast<float>(k / columns + 1) * placing.step}));
+        list.inner()->addChild(&row);
+    }
+    list.scrollToTop();
 }
 
 void ViewRecipe::popIn(stage::Node& panel)

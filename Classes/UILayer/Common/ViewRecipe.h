@@ -6,7 +6,9 @@
 #include <stage/Widget.h>
 #include <stage/WidgetLayer.h>
 
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +17,7 @@ namespace stage
 {
 class Label;
 class Menu;
+class ScrollView;
 }
 
 class ViewRecipe
@@ -61,6 +64,24 @@ public:
     /// A fixed text in the current language; a missing key shows the empty text.
     static void setText(stage::Label* label, std::string_view key);
     static std::string text(std::string_view key);
+
+    /// How a list places its rows, top down and left to right.
+    struct ListRows
+    {
+        /// From one row's lower edge to the next one's.
+        float step = 0;
+        /// Each row's share of the inner panel's height.
+        float extent = 0;
+        /// Room above the first row.
+        float top = 0;
+        std::size_t columns = 1;
+        float columnWidth = 0;
+        /// The inner panel is at least this wide, and at least as wide and tall as the list.
+        float width = 0;
+    };
+    /// Sizes the list's inner panel for the rows, adds them to it in order, each by its lower left corner, and scrolls
+    /// to the top.
+    static void fillList(stage::ScrollView& list, std::span<stage::Node* const> rows, const ListRows& placing);
 
     /// A dialog's panel grows into place as it opens.
     static void popIn(stage::Node& panel);

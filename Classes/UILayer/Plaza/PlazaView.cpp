@@ -6,6 +6,7 @@
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/PlazaModule/PlazaModule.h"
+#include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "Platform/DeviceProxy.h"
 #include "Platform/LogAnalysisProxy.h"
@@ -13,6 +14,7 @@
 #include "UILayer/Mail/MailView.h"
 #include "UILayer/Plaza/PlazaWidgets.h"
 #include "UILayer/Ranking/RankingView.h"
+#include "UILayer/Setting/SettingView.h"
 
 #include <stage/Log.h>
 #include <stage/NotificationCenter.h>
@@ -97,7 +99,15 @@ void CPlazaView::initView()
         CDialogModule::instance()->createRankingLayer();
         postEvent("RankingView");
     });
-    PlazaWidgets::onRelease(*m_pRoot, "btn_help", [] {}, false);
+    PlazaWidgets::onRelease(
+        *m_pRoot, "btn_help",
+        [] {
+            CTopControlModule* top = CTopControlModule::instance();
+            top->createSettingView();
+            if (CSettingView* settings = top->getSettingView())
+                settings->switchTopHelpItem();
+        },
+        false);
     sendRequestMailTips(true);
 }
 

@@ -108,24 +108,16 @@ void CTaskView::actTaskLoadFinish()
     m_mapItems.clear();
 
     const auto& schedule = CTaskManager::instance()->getTaskSchedule();
-    const float rowHeight = 92;
-    const stage::Size list = m_pList->contentSize();
-    const float height =
-        std::max(std::trunc(static_cast<float>(schedule.size()) * (rowHeight + RowRoom)), std::trunc(list.height));
-    m_pList->setInnerSize({list.width, height});
-
-    int built = 0;
+    std::vector<stage::Node*> rows;
     const auto build = [&](const tagUserTaskInfo& task) {
         CTaskItem* row = CTaskItem::create();
         if (!row)
             return;
         row->setTag(task.wTaskID);
         row->setTouchListener([this](stage::Widget& sender, stage::TouchEvent event) { onDrawReward(sender, event); });
-        row->setAnchorPoint({0, 0});
-        row->setPosition({0, (height - TopMargin) - (rowHeight + RowStep) * static_cast<float>(++built)});
         row->setTaskBaskInfo(task);
         row->setTaskStatus(task);
-        m_pList->inner()->addChild(row);
+        rows.push_back(row);
         m_mapItems[task.wTaskID] = row;
     };
     const auto ready = [](const tagUserTaskInfo& task) {
@@ -137,7 +129,8 @@ void CTaskView::actTaskLoadFinish()
     for (const auto& [id, task] : schedule)
         if (!ready(task))
             build(task);
-    m_pList->scrollToTop();
+    ViewRecipe::fillList(*m_pList, rows,
+                         {.step = RowHeight + RowStep, .extent = RowHeight + RowRoom, .top = TopMargin});
 }
 
 void CTaskView::actTaskRewardSuccess(const tagTaskReward& reward)

@@ -20,6 +20,7 @@ class CTaskView : public CViewBase
 public:
     static constexpr std::string_view Layout = "10_task_layer_1";
     /// Rows hang from the top of the list this far apart, with this much room added below each.
+    static constexpr float RowHeight = 92;
     static constexpr float RowStep = 12;
     static constexpr float RowRoom = 15;
     static constexpr float TopMargin = 3;
