@@ -5,6 +5,7 @@
 #pragma once
 
 #include "LogicLayer/GameManager/GameManager.h"
+#include "LogicLayer/UserManager/UserManager.h"
 #include "UILayer/Table/ChairItem.h"
 
 #include <stage/Button.h>
@@ -24,7 +25,7 @@ enum class ControlMode
     RaisePanel = 4,
 };
 
-class CGameView : public CViewBase
+class CGameView : public CViewBase, public IUserEvent
 {
 public:
     static constexpr float ShownY = 29, HiddenY = -29;
@@ -34,6 +35,8 @@ public:
     static CGameView* create() { return make<CGameView>(); }
     bool init() override;
     void onBackKey() override {}
+    void onEnter() override;
+    void onExit() override;
     void keyMenuClicked() override;
 
     stage::WidgetLayer* getDisplayerLayer() const { return m_pDisplay; }
@@ -47,6 +50,13 @@ public:
 
     void updateTableInfo();
     void setBtnSwitchState();
+
+    /// The player's own chips changed: a buy-in between hands shows on the own seat at once.
+    void updateUserLscore(std::int64_t chips) override;
+    void updateUserGender(std::int32_t) override {}
+    void updateUserFaceId(std::int32_t) override {}
+    void updateUserName(const char*) override {}
+    void updateUserTavoMoney(std::int32_t) override {}
 
     // The game's events, as the game module hands them on.
     void actEnterGame(std::uint32_t user, std::uint16_t table, ChairId chair, bool changeEnter);
