@@ -51,6 +51,8 @@ public:
     static constexpr std::int64_t kStartingChips = 100'000;
     /// Premium currency that a new player starts with, so that the store can be tried.
     static constexpr double kStartingTavo = 50;
+    /// The preset heads that computer players choose from.
+    static constexpr std::uint16_t kComputerHeads = 10;
 
     explicit AccountBook(std::uint32_t seed);
 

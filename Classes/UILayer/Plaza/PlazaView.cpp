@@ -2,7 +2,6 @@
 
 #include "Core/ImageTemplate.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
-#include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
@@ -63,6 +62,7 @@ bool CPlazaView::init()
 
 void CPlazaView::initView()
 {
+    ViewRecipe::addBackdrop(*this);
     m_pRoot = PlazaWidgets::addScreen(*this, Layout);
     if (!m_pRoot)
         return;
@@ -83,7 +83,7 @@ void CPlazaView::initView()
     m_pMiniGame =
         PlazaWidgets::onRelease(*m_pRoot, "btnMiniGame", [] { CDialogModule::instance()->createMiniGameLayer(); });
     m_pMail = PlazaWidgets::onRelease(*m_pRoot, "btn_mail", [] {
-        CDialogModule::instance()->open(CDialogModule::Dialog::Mail, CMailView::create());
+        CDialogModule::instance()->createMailLayer();
         postEvent("MailView");
     });
     PlazaWidgets::onRelease(*m_pRoot, "btn_task", [] {
@@ -96,7 +96,7 @@ void CPlazaView::initView()
         postEvent("AcitivityView");
     });
     PlazaWidgets::onRelease(*m_pRoot, "btnRanking", [] {
-        CDialogModule::instance()->open(CDialogModule::Dialog::Ranking, CRankingView::create());
+        CDialogModule::instance()->createRankingLayer();
         postEvent("RankingView");
     });
     PlazaWidgets::onRelease(

@@ -67,7 +67,7 @@ bool CSettingHelpView::init(std::int32_t kind)
     stage::WidgetLayer* layer = ViewRecipe::addWidgetLayer(*this, LayerZ, touchPriority());
     const stage::Size window = stage::Director::instance().windowSize();
     const auto backdrop = stage::makeRef<stage::ImageView>();
-    backdrop->setPicture("ui/common/bj.png");
+    backdrop->setPicture("ui/common/bj.jpg");
     backdrop->setContentSize(window);
     backdrop->setPosition({window.width / 2, window.height / 2});
     layer->addChild(backdrop.get());

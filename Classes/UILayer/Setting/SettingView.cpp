@@ -104,7 +104,7 @@ bool CSettingView::init()
     m_pLayer = ViewRecipe::addWidgetLayer(*this, LayerZ, touchPriority());
     const stage::Size window = stage::Director::instance().windowSize();
     const auto backdrop = stage::makeRef<stage::ImageView>();
-    backdrop->setPicture("ui/common/bj.png");
+    backdrop->setPicture("ui/common/bj.jpg");
     backdrop->setContentSize(window);
     backdrop->setPosition({window.width / 2, window.height / 2});
     m_pLayer->addChild(backdrop.get());
