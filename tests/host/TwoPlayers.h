@@ -140,6 +140,19 @@ public:
         ok("run 2");
     }
 
+    /// Back from the table to the lobby through the table menu, agreeing to leave a hand under way.
+    bool returnToLobby()
+    {
+        if (m_driver.ask("tap btn_gameMenu") != "ok" || m_driver.ask("run 0.5") != "ok" ||
+            m_driver.ask("tap btn_return") != "ok")
+            return false;
+        return runUntil([&] {
+            if (showing("btn_ok"))
+                m_driver.ask("tap btn_ok");
+            return showing("btn_playnow");
+        });
+    }
+
     void shot(const std::string& name)
     {
         if (const char* folder = std::getenv("TAVO_SHOTS"))

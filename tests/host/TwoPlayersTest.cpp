@@ -47,10 +47,7 @@ TEST_F(TwoPlayers, BecomeFriendsGiveAPresentAndJoinByInvitation)
     // A present, given and taken in the lobby.
     for (Player* player : {first.get(), second.get()})
     {
-        player->ok("tap btn_gameMenu");
-        player->ok("run 0.5");
-        player->ok("tap btn_return");
-        ASSERT_TRUE(player->runUntilShowing("btn_playnow"));
+        ASSERT_TRUE(player->returnToLobby());
         player->ok("run 1");
     }
     first->ok("tap btn_friends");
