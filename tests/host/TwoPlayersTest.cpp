@@ -95,4 +95,28 @@ TEST_F(TwoPlayers, BecomeFriendsGiveAPresentAndJoinByInvitation)
     EXPECT_EQ(servers.social().roomOf(firstUser.userId), servers.social().roomOf(secondUser.userId));
 }
 
+TEST_F(TwoPlayers, AFriendAtAnotherTableJoinsFromTheTablesFriendsList)
+{
+    // Friends already: the request and its answer have a case of their own.
+    ASSERT_TRUE(servers.social().requestFriend(firstUser.userId, secondUser.userId));
+    ASSERT_TRUE(servers.social().answerRequest(firstUser.userId, secondUser.userId, true));
+    const std::uint16_t room = servers.social().roomOf(firstUser.userId);
+    ASSERT_TRUE(second->returnToLobby());
+    second->ok("tap btn_holdTables");
+    ASSERT_TRUE(second->runUntilShowing("lab_bmf_smailBlind", "Blinds:50/100"));
+    second->tapNear("btn_room", "lab_bmf_smailBlind", "Blinds:50/100");
+    ASSERT_TRUE(second->runUntilShowing("btn_gameMenu"));
+    ASSERT_TRUE(second->runUntil([&] { return servers.social().roomOf(secondUser.userId) != room; }))
+        << "at a table of a smaller room";
+
+    second->ok("run 2");
+    second->ok("tap btn_inviteFriends");
+    ASSERT_TRUE(second->runUntilShowing("tfName", firstUser.name));
+    second->ok("run 0.5");
+    second->tapNear("btnjoin", "tfName", firstUser.name);
+    ASSERT_TRUE(second->runUntilShowing("lab_userName", firstUser.name)) << "he sits at his friend's table";
+    EXPECT_EQ(servers.social().roomOf(secondUser.userId), room);
+    EXPECT_TRUE(first->runUntilShowing("lab_userName", secondUser.name));
+}
+
 }
