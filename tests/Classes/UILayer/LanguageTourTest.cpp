@@ -13,6 +13,7 @@
 #include <json/json.h>
 #include <stage/Clock.h>
 #include <stage/Java.h>
+#include <stage/Text.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,7 +27,7 @@ namespace
 
 using namespace std::chrono_literals;
 
-/// The first room of the hold'em hall's junior level, which a new player's chips cover.
+/// The first room of the hold'em hall's junior level, which a new player's chips cover, as English reads it.
 constexpr stage::Vec2 FirstRoom{189, 400};
 /// How long a screen may take to come, on the wall clock.
 constexpr auto Patience = 30s;
@@ -151,6 +152,27 @@ struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
         return me && me->wTableID != INVALID_TABLE && me->wChairID != INVALID_CHAIR;
     }
 
+    /// A point of the screen as English reads it, seen in the mirror for a language written from the right.
+    static stage::Vec2 asRead(stage::Vec2 point)
+    {
+        const float width = stage::Director::instance().windowSize().width;
+        return stage::text::rightToLeft() ? stage::Vec2{width - point.x, point.y} : point;
+    }
+
+    /// In each pair of showing widgets the first comes first as the language reads: on its left, or on its right for
+    /// a language written from the right.
+    void expectReadingOrder(std::initializer_list<std::pair<std::string_view, std::string_view>> pairs)
+    {
+        for (const auto& [first, second] : pairs)
+        {
+            const stage::Node* a = harness.showing(first);
+            const stage::Node* b = harness.showing(second);
+            ASSERT_TRUE(a && b) << first << ", " << second;
+            const float ahead = b->screenBox().centre().x - a->screenBox().centre().x;
+            EXPECT_GT(stage::text::rightToLeft() ? -ahead : ahead, 0) << first << " reads before " << second;
+        }
+    }
+
     /// Every text on the screen fits its box and lies clear of the others.
     void expectAFinishedScreen(const std::string& screen)
     {
@@ -184,16 +206,21 @@ TEST_P(LanguageTour, EveryScreenFitsItsTexts)
     // The claimed chips rain down and take every touch until they have gone.
     ASSERT_TRUE(runUntil([&] { return !harness.showing("btnReceive") && !root().childByTag(UIGoldRain::Tag); }));
     expectAFinishedScreen("lobby");
+    expectReadingOrder({{"btn_playnow", "btn_holdTables"},
+                        {"btn_holdTables", "btn_allinTables"},
+                        {"btnMiniGame", "btn_mail"},
+                        {"lab_userName", "btn_store"}});
 
     ASSERT_TRUE(harness.tap("btn_holdTables"));
     ASSERT_TRUE(runUntilShowing("btn_room"));
     runFor(1);
     expectAFinishedScreen("rooms");
 
-    harness.tap(FirstRoom);
+    harness.tap(asRead(FirstRoom));
     ASSERT_TRUE(runUntilShowing("btn_fold")) << "the player's turn comes";
     runFor(1);
     expectAFinishedScreen("table");
+    expectReadingOrder({{"btn_fold", "btn_raise"}});
 
     ASSERT_TRUE(harness.tap("btn_gameMenu"));
     runFor(1);
