@@ -3,16 +3,19 @@
 #include "Core/LanguageTemplate.h"
 #include "Core/SoundManager.h"
 #include "Core/UIUnity.h"
+#include "LogicLayer/FriendManager/FriendManager.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
+#include "UILayer/Friend/FriendListView.h"
 #include "UILayer/Table/AddBetMsgBoxView.h"
 #include "UILayer/Table/AddChipView.h"
 #include "UILayer/Table/Changeview.h"
 #include "UILayer/Table/ChatView.h"
+#include "UILayer/Table/PlayerInfo.h"
 #include "UILayer/Table/SavedCarry.h"
 
 #include <stage/Action.h>
@@ -131,6 +134,12 @@ void CGameView::initView()
     }
     if (auto* menu = controls->find<stage::Button>("btn_gameMenu"))
         menu->setClickListener([this](stage::Widget&) { touchToBack(); });
+    if (auto* friends = controls->find<stage::Button>("btn_inviteFriends"))
+    {
+        friends->setTouchable(true);
+        friends->setVisible(true);
+        friends->setClickListener([this](stage::Widget&) { onClickFriend(); });
+    }
     if (auto* myChip = controls->find<stage::Button>("btn_myChip"))
         myChip->setClickListener([this](stage::Widget&) { onClickAutoAdd(); });
     m_pFold = controls->find<stage::Button>("btn_fold");
@@ -273,6 +282,12 @@ stage::Vec2 CGameView::getPlayerCenterPoint(std::int32_t chair) const
         return {0, 0};
     const stage::Vec2 at = m_chairPoints[static_cast<std::size_t>(chair)];
     return {at.x + SeatCentre.x, at.y + SeatCentre.y};
+}
+
+stage::Vec2 CGameView::getChairItemPoint(std::int32_t chair) const
+{
+    const CChairItem* seat = getChairItem(chair);
+    return seat ? seat->position() : stage::Vec2{};
 }
 
 void CGameView::updateTableInfo()
@@ -691,11 +706,14 @@ void CGameView::createGameEndView(std::uint8_t handType)
     CSoundManager::instance()->playEffectWithKey("audio_ying", false);
 }
 
-void CGameView::actUserQuitGame(std::uint32_t, ChairId chair)
+void CGameView::actUserQuitGame(std::uint32_t user, ChairId chair)
 {
     CChairItem* seat = getChairItem(chair);
     if (!seat)
         return;
+    if (const auto* card = dynamic_cast<CPlayerInfo*>(m_pDisplay->childByTag(CPlayerInfo::Tag));
+        card && card->getUserId() == user)
+        CGameModule::instance()->closePlayInfo();
     seat->updateChairState(ChairItemState::Original);
     if (isStatus(ownRecord(), UserStatus::LookingOn))
         setFreeChairView();
@@ -811,7 +829,7 @@ void CGameView::onClickuserChairHanlder(CChairItem& seat)
     if (m_pChatView && m_pChatView->getShowState() == 1)
         return;
     if (!seat.isEmptyChair())
-        return;
+        return openPlayerCard(seat);
     const IGameRoom* room = game()->getRoom();
     const tagGameServer* server = room ? room->getCurGameServer() : nullptr;
     const CMD_GR_UserData* me = ownRecord();
@@ -821,6 +839,45 @@ void CGameView::onClickuserChairHanlder(CChairItem& seat)
         return UIDialog::show("", languageText("msgbox_7"));
     room->onRequestSitDown(m_wTableID, static_cast<ChairId>(seat.getChairIndex()), "");
     CSoundManager::instance()->playEffectWithKey("audio_sit", false);
+}
+
+void CGameView::openPlayerCard(const CChairItem& seat)
+{
+    const IGameRoom* room = game()->getRoom();
+    const tagGameServer* server = room ? room->getCurGameServer() : nullptr;
+    if (seat.getUserId() == 0 || m_pDisplay->childByTag(CPlayerInfo::Tag) || !server)
+        return;
+    CPlayerInfo* card = CGameModule::instance()->createPlayInfo();
+    if (!card)
+        return;
+    card->setTag(CPlayerInfo::Tag);
+    card->setTableId(m_wTableID);
+    card->setMyChairId(seat.getChairIndex());
+    card->setTargetId(m_iMyChair);
+    card->setPlayerInfo(seat.getUserId());
+    card->setCellScore(static_cast<std::int32_t>(server->lCellScore));
+    card->setRoomID(server->wRoomID);
+    card->getChatButton()->setClickListener([this](stage::Widget&) { onClickChatHimHanlder(); });
+    m_pDisplay->addChild(card, CPlayerInfo::Z, CPlayerInfo::Tag);
+    if (!room->checkIsSelf(seat.getUserId()))
+        CFriendManager::instance()->onRequestReceiveIndividualReq(seat.getUserId());
+}
+
+void CGameView::onClickChatHimHanlder()
+{
+    CSoundManager::instance()->playEffectWithKey("audio_button", false);
+    if (m_pDisplay->childByTag(CPlayerInfo::Tag))
+        CGameModule::instance()->closePlayInfo();
+}
+
+void CGameView::onClickFriend()
+{
+    if (CFriendListView* list = CGameModule::instance()->createFriendListView())
+    {
+        list->setAnchorPoint({1, 0});
+        list->setPosition({0, 0});
+        addChild(list, FriendListZ);
+    }
 }
 
 void CGameView::touchToBack()

@@ -31,6 +31,7 @@ class CGameView : public CViewBase
 public:
     static constexpr float ShownY = 29, HiddenY = -29;
     static constexpr int SeatZ = 15, CenterBackZ = 18, RaisePanelTag = 20, WinBannerZ = 40, PanelZ = 50;
+    static constexpr int FriendListZ = 200;
     static constexpr int RaiseTag = 10, AllInTag = 100;
     static constexpr int ChatPanelZ = 25;
 
@@ -45,6 +46,8 @@ public:
     void setTableID(std::uint16_t table);
     CChairItem* getChairItem(std::int32_t chair) const;
     stage::Vec2 getPlayerCenterPoint(std::int32_t chair) const;
+    /// Where the seat of that chair stands now, or the origin for a chair that is none.
+    stage::Vec2 getChairItemPoint(std::int32_t chair) const;
     ControlMode getControlMode() const { return m_mode; }
     bool isRotating() const { return m_iRotating != 0; }
 
@@ -116,6 +119,9 @@ private:
     void action(ChairId chair, std::string_view voice, std::string_view word);
     stage::Vec2 potPointFor(const CChairItem& seat) const;
     void onClickuserChairHanlder(CChairItem& seat);
+    void openPlayerCard(const CChairItem& seat);
+    void onClickChatHimHanlder();
+    void onClickFriend();
     void onClickSwitchTableHanlder();
     void aysnLoadCallback();
     void onClickChatHanlder();
