@@ -108,7 +108,10 @@ void CGameModule::actFriendListLoadFinish(std::int32_t count)
 
 void CGameModule::actPopChatContent(std::int32_t sender, std::int32_t target, std::string_view text)
 {
-    if (!m_gameView || !m_pPopView)
+    if (!m_gameView)
+        return;
+    m_gameView->updateChatLog();
+    if (!m_pPopView)
         return;
     feedPopView();
     m_pPopView->actPopChatContent(sender, target, text);
@@ -210,10 +213,4 @@ void CGameModule::setDFlag(ChairId dealer)
 void CGameModule::setNextChairPlay()
 {
     toView(&CGameView::setNextChairPlay);
-}
-
-void CGameModule::actPopChatContent(std::int32_t, std::int32_t, std::string_view)
-{
-    if (m_gameView)
-        m_gameView->updateChatLog();
 }

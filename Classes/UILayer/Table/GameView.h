@@ -60,9 +60,6 @@ public:
     void updateChatLog();
     /// Opens the chat panel with the seated players; an empty seat is given user id 0 when `emptySeatsAsZero`.
     void openChat(bool emptySeatsAsZero);
-    /// The player card's chat button: the panel opens with its input addressed to the card's player. The card is
-    /// closed by the game module that owns it.
-    void onClickChatHimHanlder(std::string_view name);
 
     // The game's events, as the game module hands them on.
     void actEnterGame(std::uint32_t user, std::uint16_t table, ChairId chair, bool changeEnter);
