@@ -806,15 +806,6 @@ void CGameView::onClickChatHanlder()
     openChat(false);
 }
 
-void CGameView::onClickChatHimHanlder(std::string_view name)
-{
-    CSoundManager::instance()->playEffectWithKey("audio_button", false);
-    if (!m_pChatView)
-        return;
-    m_pChatView->setChatContent(name);
-    openChat(true);
-}
-
 void CGameView::openChat(bool emptySeatsAsZero)
 {
     if (!m_pChatView)
@@ -888,8 +879,15 @@ void CGameView::openPlayerCard(const CChairItem& seat)
 void CGameView::onClickChatHimHanlder()
 {
     CSoundManager::instance()->playEffectWithKey("audio_button", false);
-    if (m_pDisplay->childByTag(CPlayerInfo::Tag))
-        CGameModule::instance()->closePlayInfo();
+    const auto* card = dynamic_cast<CPlayerInfo*>(m_pDisplay->childByTag(CPlayerInfo::Tag));
+    if (!card)
+        return;
+    const std::string name = card->getUserName();
+    CGameModule::instance()->closePlayInfo();
+    if (!m_pChatView)
+        return;
+    m_pChatView->setChatContent(name);
+    openChat(true);
 }
 
 void CGameView::onClickFriend()

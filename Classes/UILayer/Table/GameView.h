@@ -63,9 +63,6 @@ public:
     void updateChatLog();
     /// Opens the chat panel with the seated players; an empty seat is given user id 0 when `emptySeatsAsZero`.
     void openChat(bool emptySeatsAsZero);
-    /// The player card's chat button: the panel opens with its input addressed to the card's player. The card is
-    /// closed by the game module that owns it.
-    void onClickChatHimHanlder(std::string_view name);
     /// The player's own chips changed: a buy-in between hands shows on the own seat at once.
     void updateUserLscore(std::int64_t chips) override;
     void updateUserGender(std::int32_t) override {}
