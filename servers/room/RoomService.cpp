@@ -44,6 +44,14 @@ std::uint32_t RoomService::onlineCount() const
         std::ranges::count_if(m_members, [](const auto& entry) { return !entry.second.computer; }));
 }
 
+std::optional<std::int64_t> RoomService::stackOf(std::uint32_t userId) const
+{
+    const auto found = m_members.find(userId);
+    if (found == m_members.end() || found->second.table == INVALID_TABLE)
+        return std::nullopt;
+    return found->second.stack;
+}
+
 void RoomService::onOpen(LinkId) {}
 
 RoomService::Member* RoomService::memberOf(LinkId link)
@@ -125,7 +133,7 @@ void RoomService::sendRoom(LinkId link)
     m_outbox.send(link, MDM_GR_INFO, SUB_GR_SERVER_INFO, info);
 
     std::vector<std::uint8_t> tables;
-    appendRecord(tables, m_config.tableCount);
+    appendRecord(tables, CMD_GR_TableInfo{m_config.tableCount});
     for (const Table& table : m_tables)
         appendRecord(tables, tagTableStatus{0, static_cast<std::uint8_t>(table.hand ? 1 : 0)});
     m_outbox.send(link, {MDM_GR_TABLE_INFO, SUB_GR_TABLE_INFO}, tables);

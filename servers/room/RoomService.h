@@ -49,6 +49,8 @@ public:
 
     const RoomConfig& config() const { return m_config; }
     std::uint32_t onlineCount() const;
+    /// The chips that a seated member has at the table, for a client's screen to be checked against.
+    std::optional<std::int64_t> stackOf(std::uint32_t userId) const;
 
 private:
     struct Member

@@ -56,6 +56,10 @@ void CRoomPlazaModule::onUpdateRoom(std::int32_t value)
 void CRoomPlazaModule::onConnectRoomFail(const std::string&)
 {
     stage::log("CRoomPlazaModule::onConnectRoomFail begin");
+    // A room chosen from the list waits under the mask: the list comes back at once, and the connection-error
+    // notice says why.
+    if (m_pRoomPlazaView)
+        CUIModule::instance()->HideLoading(0);
     stage::log("CRoomPlazaModule onConnectRoomFail end");
 }
 

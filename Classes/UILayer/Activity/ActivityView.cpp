@@ -56,10 +56,7 @@ bool CActivityView::init()
     if (!CViewBase::init())
         return false;
     CLogAnalysisProxy::instance()->postPage();
-    const stage::Size window = stage::Director::instance().windowSize();
-    auto* backdrop = stage::create<stage::Sprite>("ui/common/backdrop.png");
-    backdrop->setPosition({window.width / 2, window.height / 2});
-    addChild(backdrop);
+    ViewRecipe::addBackdrop(*this);
     stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); });
     m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
     m_pWidget = ViewRecipe::addCentredLayout(*m_pLayer, Layout);

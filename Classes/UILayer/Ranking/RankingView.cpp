@@ -176,7 +176,7 @@ void CRankingView::actRankingLoadFinish(std::int32_t pages)
     const auto& list = rankings()->getUserRank();
     const auto n = static_cast<std::int32_t>(list.size());
     const CRankingItem* probe = nullptr;
-    std::vector<CRankingItem*> rows;
+    std::vector<stage::Node*> rows;
     std::int32_t i = 0;
     for (const auto& [index, record] : list)
     {
@@ -190,16 +190,8 @@ void CRankingView::actRankingLoadFinish(std::int32_t pages)
         }
     }
     const float h = probe ? probe->contentSize().height : 0;
-    const float height = std::max(static_cast<float>(static_cast<int>(std::max(0, n - 1) * (h + RowGap))),
-                                  m_pScroll->contentSize().height);
-    m_pScroll->setInnerSize({m_pScroll->contentSize().width, height});
-    for (std::size_t row = 0; row < rows.size(); ++row)
-    {
-        rows[row]->setAnchorPoint({0, 0});
-        rows[row]->setPosition({0, height - RowTop - RowStep * static_cast<float>(row)});
-        m_pScroll->inner()->addChild(rows[row]);
-    }
-    m_pScroll->scrollToTop();
+    // The first row stands RowTop below the top.
+    ViewRecipe::fillList(*m_pScroll, rows, {.step = RowStep, .extent = h + RowGap, .top = RowTop - RowStep});
     setMyRankingInfo(list.empty() ? nullptr : &list.rbegin()->second);
     m_nPageCount = pages;
     m_pLast->setVisible(m_nPage != 1);

@@ -31,6 +31,7 @@ bool CRoomPlazaView::init()
     if (!CViewBase::init())
         return false;
     CLogAnalysisProxy::instance()->postPage();
+    ViewRecipe::addBackdrop(*this);
     stage::Widget* root = PlazaWidgets::addScreen(*this, Layout);
     if (!root)
         return false;

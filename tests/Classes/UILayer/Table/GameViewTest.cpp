@@ -6,6 +6,7 @@
 #include "UILayer/Table/SavedCarry.h"
 
 #include "Core/LanguageTemplate.h"
+#include "Data/UserServiceRecords.h"
 
 #include <stage/Director.h>
 #include <stage/Files.h>
@@ -14,6 +15,7 @@
 #include <stage/UserDefaults.h>
 
 #include <filesystem>
+#include <set>
 
 #include <fstream>
 #include <unistd.h>
@@ -121,6 +123,33 @@ TEST_F(TableOnScreen, APlayerSeesTheHandsAndPlaysThemByTaps)
               3min);
     harness.run(1.5);
     EXPECT_TRUE(harness.shot("table-play.png"));
+}
+
+TEST_F(TableOnScreen, EachSeatShowsItsPlayersHead)
+{
+    logOn();
+    playUntil([this] { return handsEnded >= 1; }, 3min);
+    ASSERT_TRUE(view());
+    std::set<std::string> heads;
+    int seated = 0;
+    for (ChairId chair = 0; chair < MAX_CHAIR; ++chair)
+    {
+        CChairItem* seat = view()->getChairItem(chair);
+        if (!seat || seat->isEmptyChair() || !room.users.contains(seat->getUserId()))
+            continue;
+        const CMD_GR_UserData& user = room.users.at(seat->getUserId());
+        // A preset head by its number, else the default head of the player's gender.
+        const std::string head = user.wFaceID > PRESET_FACE_BASE
+                                     ? stage::format("ui/userInfo/t%d.png", user.wFaceID - PRESET_FACE_BASE)
+                                     : std::string(user.cbGender != 0 ? "ui/userInfo/t10.png" : "ui/userInfo/t9.png");
+        const stage::Node* avatar = seat->findByName("img_userIco");
+        ASSERT_TRUE(avatar);
+        EXPECT_EQ(avatar->picture(), head) << "chair " << chair;
+        heads.insert(head);
+        ++seated;
+    }
+    EXPECT_GE(seated, 4);
+    EXPECT_GE(heads.size(), 3u) << "the players do not all wear one face";
 }
 
 TEST(SavedCarry, IsHeldWithinHalfTheMaximumAndTheMaximumWhenTheTableOpens)
