@@ -383,6 +383,28 @@ void CGameView::hideCenterPoker()
     }
 }
 
+void CGameView::onEnter()
+{
+    CViewBase::onEnter();
+    CUserManager::instance()->addEventListener(this);
+}
+
+void CGameView::onExit()
+{
+    CUserManager::instance()->removeEventListener(this);
+    CViewBase::onExit();
+}
+
+void CGameView::updateUserLscore(std::int64_t)
+{
+    const auto own = static_cast<ChairId>(m_iMyChair);
+    // Within a hand the seat follows the bets; the server's figures come after it.
+    if (!isChair(own) || (game()->getGameStatus() == GAME_STATUS_PLAYING && game()->get_m_cbPlayStatus(own) != 0))
+        return;
+    if (CChairItem* seat = getChairItem(own))
+        seat->updateUserScore();
+}
+
 void CGameView::actGameStart()
 {
     delaySetCenterScore();
