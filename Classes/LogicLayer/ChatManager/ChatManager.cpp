@@ -83,7 +83,11 @@ ChatText CChatManager::parse(std::string_view text)
 
 std::string CChatManager::magicText(std::size_t prop, std::uint32_t price)
 {
-    return stage::format("MAGIC:%s:%u", std::string(PropNames.at(prop)), price);
+    // In the order of the player card's prop buttons.
+    constexpr std::array<std::string_view, PropNames.size()> Texts{"MAGIC:jiaohudonghua:%d", "MAGIC:water:%d",
+                                                                   "MAGIC:rose:%d",          "MAGIC:bomb:%d",
+                                                                   "MAGIC:cock@hand:%d",     "MAGIC:best:%d"};
+    return stage::format(Texts.at(prop), static_cast<std::int32_t>(price));
 }
 
 std::optional<std::size_t> CChatManager::magicProp(std::string_view text)
