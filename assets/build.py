@@ -2,7 +2,8 @@
 """Builds the game's assets from the sources beside this program.
 
 Plain files are copied under the same relative path. Pictures are drawn as SVG, by the art modules or from .svg
-sources, and rendered at twice their size in units; pictures.json tells the engine their sizes. Sounds are made by
+sources, and rendered at twice their size in units; pictures.json tells the engine their sizes. A picture named
+".jpg" (from a source "X.jpg.svg") is opaque and kept as JPEG. Sounds are made by
 recipes: "X.ogg.sox" holds the arguments of one sox command, with {out} for the sound made; "X.ogg.speak" holds an
 espeak-ng voice on its first line, the words on its second and, optionally, sox effects on its third (the sound is
 levelled unless they say otherwise). Only what changed is made again, and what no longer has a source is removed.
@@ -26,7 +27,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from art import cards, common, props, svg  # noqa: E402
+from art import cards, common, faces, guide, heads, profile, props, svg  # noqa: E402
 from art.svg import Picture  # noqa: E402
 
 SOURCES = Path(__file__).resolve().parent
@@ -35,6 +36,8 @@ PIXELS_PER_UNIT = 2
 NOT_ASSETS = re.compile(r"^(build\.py|CMakeLists\.txt|art/.*|.*__pycache__.*)$")
 MANIFEST = ".built.json"
 LEVELLED = "norm -3"
+JPEG = ".jpg"
+JPEG_QUALITY = "90"
 RECIPES = (".sox", ".speak")
 STYLES = "ui/styles.json"
 # The language that every other table is checked against, and the others, in the order of the device's numbers.
@@ -71,7 +74,9 @@ def svg_source(relative, path):
     height = float(root.get("height", "0").removesuffix("px"))
     if width <= 2 * bleed or height <= 2 * bleed:
         raise ValueError(f"{relative}: an SVG picture needs a width and a height larger than its bleed")
-    picture = Picture(relative.removesuffix(".svg") + ".png", (width - 2 * bleed, height - 2 * bleed), "", bleed)
+    name = relative.removesuffix(".svg")
+    name = name if name.endswith(JPEG) else name + ".png"
+    picture = Picture(name, (width - 2 * bleed, height - 2 * bleed), "", bleed)
     if root.get("data-slice"):
         picture.slice = tuple(int(n) for n in root.get("data-slice").split())
     picture.svg = lambda: text
@@ -155,7 +160,8 @@ def tidy_size(picture):
 
 def plan(colors):
     """Every output: its relative path, a key that changes when it must be made again, and how to make it."""
-    pictures = common.pictures(colors) + cards.pictures(colors) + props.pictures(colors)
+    pictures = (common.pictures(colors) + cards.pictures(colors) + faces.pictures(colors) + guide.pictures(colors) +
+                heads.pictures(colors) + profile.pictures(colors) + props.pictures(colors))
     copies = []
     sounds = []
     for relative, path in source_files():
@@ -177,7 +183,7 @@ def plan(colors):
         jobs[relative] = (f"copy {stat.st_size} {stat.st_mtime_ns}", ("copy", path))
     for picture in map(tidy_size, pictures):
         svg = picture.svg()
-        key = hashlib.sha1(f"{PIXELS_PER_UNIT} {svg}".encode()).hexdigest()
+        key = hashlib.sha1(f"{picture.pixels_per_unit or PIXELS_PER_UNIT} {svg}".encode()).hexdigest()
         jobs[picture.path] = (key, ("render", picture, svg))
     records = {picture.path: picture.record() for picture in pictures}
     jobs["pictures.json"] = (hashlib.sha1(json.dumps(records, sort_keys=True).encode()).hexdigest(),
@@ -212,6 +218,17 @@ def run(command, source, draft=None, target=None):
         os.replace(typed(draft, target), draft)
 
 
+def to_jpeg(png, jpeg, source):
+    """An opaque PNG as JPEG, through netpbm."""
+    with open(jpeg, "wb") as out:
+        decoded = subprocess.Popen(["pngtopnm", str(png)], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        done = subprocess.run(["pnmtojpeg", f"--quality={JPEG_QUALITY}", "--optimize"], stdin=decoded.stdout,
+                              stdout=out, stderr=subprocess.PIPE)
+        decoded.stdout.close()
+        if decoded.wait() != 0 or done.returncode != 0:
+            raise RuntimeError(f"{source}: netpbm failed: {(decoded.stderr.read() + done.stderr).decode().strip()}")
+
+
 def make(target, recipe):
     match recipe:
         case ("copy", path):
@@ -233,13 +250,20 @@ def make(target, recipe):
 
             replace(target, speak)
         case ("render", picture, svg_text):
-            w, h = (round((n + 2 * picture.bleed) * PIXELS_PER_UNIT) for n in picture.size)
+            scale = picture.pixels_per_unit or PIXELS_PER_UNIT
+            w, h = (round((n + 2 * picture.bleed) * scale) for n in picture.size)
 
             def render(draft):
-                done = subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-f", "png", "-o", str(draft)],
+                png = draft.with_suffix(".png") if picture.path.endswith(JPEG) else draft
+                done = subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-f", "png", "-o", str(png)],
                                       input=svg_text.encode(), capture_output=True)
                 if done.returncode != 0:
                     raise RuntimeError(f"{picture.path}: rsvg-convert failed: {done.stderr.decode().strip()}")
+                if png != draft:
+                    try:
+                        to_jpeg(png, draft, picture.path)
+                    finally:
+                        png.unlink(missing_ok=True)
 
             replace(target, render)
 

@@ -35,8 +35,9 @@ PracticeServers::PracticeServers(ServerOptions options) : m_options(std::move(op
     const auto balanceChanged = [this](std::uint32_t user) {
         boost::asio::post(m_io, [this, user] { m_loginService->pushUserInfo(user); });
     };
-    m_web = std::make_unique<WebService>(m_accounts, WebService::Addresses{host, m_login->port(), balanceChanged, m_options.assets}, host,
-                                         m_options.webPort);
+    m_web = std::make_unique<WebService>(m_accounts,
+                                         WebService::Addresses{host, m_login->port(), balanceChanged, m_options.assets},
+                                         host, m_options.webPort);
 }
 
 PracticeServers::~PracticeServers()
@@ -58,6 +59,14 @@ std::uint16_t PracticeServers::roomPort(std::uint16_t roomId) const
         if (m_rooms[i]->config().roomId == roomId)
             return m_roomServers[i]->port();
     return 0;
+}
+
+const RoomService* PracticeServers::room(std::uint16_t roomId) const
+{
+    for (const auto& room : m_rooms)
+        if (room->config().roomId == roomId)
+            return room.get();
+    return nullptr;
 }
 
 std::vector<GameServer*> PracticeServers::gameServers() const

@@ -39,6 +39,8 @@ public:
     std::string webAddress() const;
     std::uint16_t loginPort() const { return m_login->port(); }
     std::uint16_t roomPort(std::uint16_t roomId) const;
+    /// The logic of that room, none for a room that is not served.
+    const RoomService* room(std::uint16_t roomId) const;
 
     /// Runs what is ready now, socket events and what is due by the clock, without waiting.
     void pump();

@@ -1,5 +1,7 @@
 #include "core/AccountBook.h"
 
+#include "Data/UserServiceRecords.h"
+
 #include <fmt/format.h>
 
 namespace practice
@@ -31,7 +33,8 @@ Account AccountBook::addComputer(const std::string& name, std::int64_t chips)
     account.roleName = fmt::format("cp{}", m_nextUserId);
     account.name = name;
     account.gender = static_cast<std::uint8_t>(m_random() % 2);
-    account.faceId = static_cast<std::uint16_t>(1 + m_random() % 8);
+    // One of the preset heads, so that a table of computer players shows faces of all kinds.
+    account.faceId = static_cast<std::uint16_t>(PRESET_FACE_BASE + 1 + m_random() % kComputerHeads);
     account.chips = account.highestChips = chips;
     account.computer = true;
     return add(std::move(account));

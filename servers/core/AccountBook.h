@@ -36,6 +36,12 @@ struct Account
     std::uint32_t losses = 0;
     std::int64_t biggestPot = 0;
     std::int64_t highestChips = 0;
+    /// The sponsor this player bound to, by user id; 0 for none.
+    std::uint32_t sponsor = 0;
+    /// Premium currency earned as a sponsor: in all, this month, and not yet retrieved.
+    double earnedTotal = 0;
+    double earnedMonth = 0;
+    double earnedLeft = 0;
 };
 
 class AccountBook
@@ -45,6 +51,8 @@ public:
     static constexpr std::int64_t kStartingChips = 100'000;
     /// Premium currency that a new player starts with, so that the store can be tried.
     static constexpr double kStartingTavo = 50;
+    /// The preset heads that computer players choose from.
+    static constexpr std::uint16_t kComputerHeads = 10;
 
     explicit AccountBook(std::uint32_t seed);
 

@@ -1,9 +1,7 @@
 #include "HostServices.h"
-#include "Program.h"
+#include "host/ChildProcess.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -31,7 +29,7 @@ constexpr const char* OkInTheWindow[] = {"440", "440"};
 
 TEST_F(Quit, TheDriverEndsWhenThePlayerAgreesToQuit)
 {
-    Program driver({ours("tavo-drive"), "--storage", storage.string()});
+    ChildProcess driver({ours("tavo-drive"), "--storage", storage.string()});
     ASSERT_EQ(driver.ask("until btn_guestLogin 20"), "ok");
     ASSERT_EQ(driver.ask("back"), "ok");
     ASSERT_EQ(driver.ask("run 0.5"), "ok");
@@ -48,25 +46,25 @@ TEST_F(Quit, TheDriverEndsWhenThePlayerAgreesToQuit)
 
 TEST_F(Quit, TheWindowEndsWhenThePlayerAgreesToQuit)
 {
-    Program server({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {}, 3);
+    ChildProcess server({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {}, 3);
     const auto number = server.line(10s);
     ASSERT_TRUE(number) << "Xvfb did not start";
     const std::string display = "DISPLAY=:" + *number;
-    Program game({ours("tavopoker"), "--storage", storage.string(), "--verbose"}, {display, "SDL_VIDEODRIVER=x11"},
-                 STDERR_FILENO);
+    ChildProcess game({ours("tavopoker"), "--storage", storage.string(), "--verbose"}, {display, "SDL_VIDEODRIVER=x11"},
+                      STDERR_FILENO);
     ASSERT_TRUE(game.says("onCheckUpdate::start", 30s));
     const auto window =
-        Program({"xdotool", "search", "--sync", "--onlyvisible", "--class", "tavopoker"}, {display}).line(10s);
+        ChildProcess({"xdotool", "search", "--sync", "--onlyvisible", "--class", "tavopoker"}, {display}).line(10s);
     ASSERT_TRUE(window) << "no window of the game";
 
-    ASSERT_EQ(Program({"xdotool", "windowfocus", "--sync", *window, "key", "Escape"}, {display}).wait(10s), 0);
+    ASSERT_EQ(ChildProcess({"xdotool", "windowfocus", "--sync", *window, "key", "Escape"}, {display}).wait(10s), 0);
     ASSERT_TRUE(game.says("keyBackClicked", 10s));
     // The dialog takes its taps once it has popped in.
     std::optional<int> status;
     for (int click = 0; click < 10 && !status; ++click)
     {
-        Program({"xdotool", "mousemove", "--window", *window, OkInTheWindow[0], OkInTheWindow[1], "click", "1"},
-                {display})
+        ChildProcess({"xdotool", "mousemove", "--window", *window, OkInTheWindow[0], OkInTheWindow[1], "click", "1"},
+                     {display})
             .wait(10s);
         status = game.wait(500ms);
     }

@@ -5,7 +5,7 @@
 
 #include "HostServices.h"
 #include "PracticeServers.h"
-#include "Program.h"
+#include "host/ChildProcess.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -68,7 +68,7 @@ public:
     /// Runs game time in small steps until the condition holds; the servers answer in real time.
     bool runUntil(const std::function<bool()>& done, std::chrono::seconds within = std::chrono::seconds(15))
     {
-        for (const auto end = ProgramClock::now() + within; ProgramClock::now() < end;)
+        for (const auto end = ChildProcess::Clock::now() + within; ChildProcess::Clock::now() < end;)
         {
             if (done())
                 return true;
@@ -164,7 +164,7 @@ private:
     static std::string fmt(float x, float y) { return "tap " + std::to_string(x) + " " + std::to_string(y); }
 
     std::filesystem::path m_storage;
-    Program m_driver;
+    ChildProcess m_driver;
 };
 
 struct TwoPlayers : testing::Test

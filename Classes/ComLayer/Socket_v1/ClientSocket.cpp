@@ -55,8 +55,12 @@ bool CClientSocket::ConnectSock(std::string_view host, int port)
     if (configured)
     {
         m_currentTag = tag;
-        m_transport->setReConnectCount(tag);
-        CSocketManager::instance()->connectSuccess(tag, 0);
+        // A known connection that is up serves at once, and its later loss and return are told as a return. One that
+        // is down is told of when its next attempt gets through, as a new connection.
+        if (m_transport->GetSocket(tag))
+            CSocketManager::instance()->connectSuccess(tag, 0);
+        else
+            m_transport->setReConnectCount(tag);
     }
     else
     {

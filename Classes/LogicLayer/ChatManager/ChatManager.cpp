@@ -184,4 +184,5 @@ void CChatManager::addUserChat(std::uint32_t sender, std::uint32_t target, std::
     if (m_userChatList.size() == MaxLogEntries)
         m_userChatList.pop_front();
     m_userChatList.push_back(std::move(entry));
+    ++m_loggedCount;
 }

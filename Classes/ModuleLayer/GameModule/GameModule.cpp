@@ -108,7 +108,10 @@ void CGameModule::actFriendListLoadFinish(std::int32_t count)
 
 void CGameModule::actPopChatContent(std::int32_t sender, std::int32_t target, std::string_view text)
 {
-    if (!m_gameView || !m_pPopView)
+    if (!m_gameView)
+        return;
+    m_gameView->updateChatLog();
+    if (!m_pPopView)
         return;
     feedPopView();
     m_pPopView->actPopChatContent(sender, target, text);

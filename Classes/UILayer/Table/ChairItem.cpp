@@ -5,6 +5,8 @@
 #include "Core/TextHelpers.h"
 #include "Core/UIUnity.h"
 #include "LogicLayer/GameManager/GameManager.h"
+#include "LogicLayer/UserManager/UserManager.h"
+#include "Platform/DataPool.h"
 #include "UILayer/Common/ViewRecipe.h"
 
 #include <stage/Action.h>
@@ -27,6 +29,11 @@ constexpr float ShakeStep = 0.25f, ShakeReach = 15;
 std::string themed(std::string_view path)
 {
     return std::string(ViewRecipe::ThemeRoot) + std::string(path);
+}
+
+HttpFileManager* avatars()
+{
+    return DataPool::getInstance()->get<HttpFileManager>();
 }
 
 std::string chipsText(std::int64_t chips)
@@ -94,6 +101,7 @@ bool CChairItem::init()
 
 void CChairItem::onExit()
 {
+    leaveHeadRequests();
     endChairCtrl();
     m_timedOut = {};
     CViewBase::onExit();
@@ -111,6 +119,7 @@ stage::Size CChairItem::getUserIcoSize() const
 
 void CChairItem::initChairUser(const CMD_GR_UserData* user)
 {
+    leaveHeadRequests();
     if (!user)
         return;
     showChair();
@@ -122,7 +131,40 @@ void CChairItem::initChairUser(const CMD_GR_UserData* user)
     const std::int64_t stack = user->lScore - user->lRestScore;
     m_lShownScore = static_cast<std::int32_t>(stack);
     m_pUserScore->setText(chipsText(m_lShownScore));
-    m_pUserIco->setPicture(themed("tables/avatar.png"));
+    requestHead(*user);
+}
+
+void CChairItem::requestHead(const CMD_GR_UserData& user)
+{
+    if (CUserManager::instance()->checkIsSelf(user.dwUserID))
+        return avatars()->getMyHeaderPath(this);
+    const std::string code = fieldText(user.szFaceCode);
+    HttpHeadInfo* info =
+        HttpHeadInfo::create(user.cbGender, user.wFaceID, code.c_str(), static_cast<int>(user.dwUserID));
+    info->setDelegate(this);
+    avatars()->getPlayerHeaderPath(info);
+}
+
+void CChairItem::leaveHeadRequests()
+{
+    avatars()->removeHttpHeadInfoDelegate(this);
+    avatars()->removeMyHttpHeadInfoDelegate(this);
+}
+
+void CChairItem::didGetPlayerHeaderPath(HttpHeadInfo* info)
+{
+    if (!info)
+        return;
+    stage::log("player headpath %s", info->getHeaderPath());
+    setChairHeadImg(info->getHeaderPath());
+}
+
+void CChairItem::didGetMyHeaderPath(HttpHeadInfo* info)
+{
+    if (!info)
+        return;
+    stage::log("my headpath %s", info->getHeaderPath());
+    setChairHeadImg(info->getHeaderPath());
 }
 
 void CChairItem::clearChairUser()
@@ -263,6 +305,7 @@ void CChairItem::setEmptyChairState()
     m_pUserIco->setPicture(themed("tables/sit_down.png"));
     m_dwUserId = 0;
     m_bEmpty = 1;
+    leaveHeadRequests();
 }
 
 void CChairItem::setClearReadyChairState()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Data/RoomRecords.h"
+#include "Platform/HttpFileManager.h"
 #include "UILayer/Common/ViewBase.h"
 
 #include <stage/Geometry.h>
@@ -35,7 +36,7 @@ enum class ShowLocation
     Right = 3,
 };
 
-class CChairItem : public CViewBase
+class CChairItem : public CViewBase, public HttpHeadInfoDelegate
 {
 public:
     using ClickCallback = std::function<void(CChairItem&)>;
@@ -64,6 +65,9 @@ public:
     void initChairUser(const CMD_GR_UserData* user);
     void clearChairUser();
     void setChairHeadImg(std::string_view path);
+    /// The seated player's head, as the picture cache has it now and again when a download completes.
+    void didGetPlayerHeaderPath(HttpHeadInfo* info) override;
+    void didGetMyHeaderPath(HttpHeadInfo* info) override;
     /// The chips from the game manager's count for this chair.
     void updateUserScore();
     void updateUserScore(std::int64_t chips);
@@ -128,6 +132,9 @@ private:
     static constexpr int WarningBlinks = 4;
 
     bool isOwnSeat() const;
+    void requestHead(const CMD_GR_UserData& user);
+    /// Stops waiting for the head of whoever sat here.
+    void leaveHeadRequests();
     void hideCards();
     void setOriginalChairState();
     void setReadWaitChairState();

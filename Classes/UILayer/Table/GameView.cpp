@@ -4,7 +4,7 @@
 #include "Core/SoundManager.h"
 #include "Core/UIUnity.h"
 #include "LogicLayer/FriendManager/FriendManager.h"
-#include "LogicLayer/ScreenCalls.h"
+#include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
@@ -14,13 +14,16 @@
 #include "UILayer/Table/AddBetMsgBoxView.h"
 #include "UILayer/Table/AddChipView.h"
 #include "UILayer/Table/Changeview.h"
+#include "UILayer/Table/ChatView.h"
 #include "UILayer/Table/PlayerInfo.h"
 #include "UILayer/Table/SavedCarry.h"
 
 #include <stage/Action.h>
+#include <stage/Director.h>
 #include <stage/Layout.h>
 #include <stage/Log.h>
 #include <stage/NotificationCenter.h>
+#include <stage/TextureCache.h>
 #include <stage/UserDefaults.h>
 
 #include <algorithm>
@@ -36,6 +39,7 @@ constexpr stage::Vec2 DeckPoint{378, 585}, ScreenCentre{568, 320}, SeatCentre{16
 constexpr stage::Color3 White{255, 255, 255}, Dimmed{100, 100, 100};
 constexpr int CenterFlightTag = 200;
 constexpr std::int64_t CallDigitsBelow = 10'000;
+constexpr std::string_view ChatPicture = "ui/05_chat0.png";
 
 std::string themed(std::string_view path)
 {
@@ -86,6 +90,8 @@ void CGameView::initView()
     m_chairPoints = CChairItem::DisplayPositions;
     ViewRecipe::addTapCatcher(*this, touchPriority(), 0, {});
     m_pDisplay = ViewRecipe::addWidgetLayer(*this, 5, touchPriority());
+    stage::TextureCache::instance().loadAsync(ChatPicture,
+                                              [view = stage::Ref<CGameView>(this)](auto) { view->aysnLoadCallback(); });
 
     stage::Widget* table = stage::loadLayout(ViewRecipe::layoutPath("04_gameTable"));
     stage::Widget* controls = stage::loadLayout(ViewRecipe::layoutPath("04_gameTable_controlLayer"));
@@ -118,6 +124,14 @@ void CGameView::initView()
         m_pChange->setClickListener([this](stage::Widget&) { onClickSwitchTableHanlder(); });
 
     m_pMsg = controls->find<stage::Button>("btn_msg");
+    if (m_pMsg)
+    {
+        m_pMsg->setTouchable(true);
+        m_pMsg->setTouchListener([this](stage::Widget&, stage::TouchEvent event) {
+            if (event == stage::TouchEvent::Began)
+                onClickChatHanlder();
+        });
+    }
     if (auto* menu = controls->find<stage::Button>("btn_gameMenu"))
         menu->setClickListener([this](stage::Widget&) { touchToBack(); });
     if (auto* friends = controls->find<stage::Button>("btn_inviteFriends"))
@@ -367,6 +381,28 @@ void CGameView::hideCenterPoker()
         card->setColor(White);
         card->setVisible(false);
     }
+}
+
+void CGameView::onEnter()
+{
+    CViewBase::onEnter();
+    CUserManager::instance()->addEventListener(this);
+}
+
+void CGameView::onExit()
+{
+    CUserManager::instance()->removeEventListener(this);
+    CViewBase::onExit();
+}
+
+void CGameView::updateUserLscore(std::int64_t)
+{
+    const auto own = static_cast<ChairId>(m_iMyChair);
+    // Within a hand the seat follows the bets; the server's figures come after it.
+    if (!isChair(own) || (game()->getGameStatus() == GAME_STATUS_PLAYING && game()->get_m_cbPlayStatus(own) != 0))
+        return;
+    if (CChairItem* seat = getChairItem(own))
+        seat->updateUserScore();
 }
 
 void CGameView::actGameStart()
@@ -749,8 +785,62 @@ void CGameView::setFreeChairView()
         }
 }
 
+void CGameView::aysnLoadCallback()
+{
+    if (m_pChatView || !m_pDisplay || isExiting())
+        return;
+    m_pChatView = CChatView::create();
+    if (!m_pChatView)
+        return;
+    m_pChatView->setAnchorPoint({0, 0});
+    m_pChatView->setPosition({0, -stage::Director::instance().windowSize().height});
+    m_pDisplay->addChild(m_pChatView, ChatPanelZ);
+}
+
+void CGameView::onClickChatHanlder()
+{
+    if (!m_pChatView)
+        return;
+    stage::log("GameView touchToChat");
+    CSoundManager::instance()->playEffectWithKey("audio_button", false);
+    openChat(false);
+}
+
+void CGameView::openChat(bool emptySeatsAsZero)
+{
+    if (!m_pChatView)
+        return;
+    m_pChatView->runShow();
+    m_pChatView->setMyUserID(CUserManager::instance()->getGlobalUserID());
+    m_pChatView->ClearZaizuoList();
+    for (std::size_t index = 0; index < m_seats.size(); ++index)
+    {
+        const CChairItem* seat = m_seats[index];
+        const std::uint32_t user = seat->getUserId();
+        if (user == 0)
+        {
+            if (emptySeatsAsZero)
+                m_pChatView->setIndexChairUserId(index, 0);
+            continue;
+        }
+        m_pChatView->setIndexChairUserId(index, static_cast<std::int32_t>(user));
+        if (const CMD_GR_UserData* record = CUserManager::instance()->getUserData(user))
+            m_pChatView->setIndexChairUserName(index, fieldText(record->szUserName));
+        m_pChatView->setIndexChairNumber(index, seat->getChairIndex());
+    }
+    m_pChatView->actRefreshZaizuoList();
+}
+
+void CGameView::updateChatLog()
+{
+    if (m_pChatView)
+        m_pChatView->updateChatLog();
+}
+
 void CGameView::onClickuserChairHanlder(CChairItem& seat)
 {
+    if (m_pChatView && m_pChatView->getShowState() == 1)
+        return;
     if (!seat.isEmptyChair())
         return openPlayerCard(seat);
     const IGameRoom* room = game()->getRoom();
@@ -789,8 +879,15 @@ void CGameView::openPlayerCard(const CChairItem& seat)
 void CGameView::onClickChatHimHanlder()
 {
     CSoundManager::instance()->playEffectWithKey("audio_button", false);
-    if (m_pDisplay->childByTag(CPlayerInfo::Tag))
-        CGameModule::instance()->closePlayInfo();
+    const auto* card = dynamic_cast<CPlayerInfo*>(m_pDisplay->childByTag(CPlayerInfo::Tag));
+    if (!card)
+        return;
+    const std::string name = card->getUserName();
+    CGameModule::instance()->closePlayInfo();
+    if (!m_pChatView)
+        return;
+    m_pChatView->setChatContent(name);
+    openChat(true);
 }
 
 void CGameView::onClickFriend()

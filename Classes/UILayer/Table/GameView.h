@@ -5,6 +5,7 @@
 #pragma once
 
 #include "LogicLayer/GameManager/GameManager.h"
+#include "LogicLayer/UserManager/UserManager.h"
 #include "UILayer/Table/ChairItem.h"
 
 #include <stage/Button.h>
@@ -24,17 +25,22 @@ enum class ControlMode
     RaisePanel = 4,
 };
 
-class CGameView : public CViewBase
+class CChatView;
+
+class CGameView : public CViewBase, public IUserEvent
 {
 public:
     static constexpr float ShownY = 29, HiddenY = -29;
     static constexpr int SeatZ = 15, CenterBackZ = 18, RaisePanelTag = 20, WinBannerZ = 40, PanelZ = 50;
     static constexpr int FriendListZ = 200;
     static constexpr int RaiseTag = 10, AllInTag = 100;
+    static constexpr int ChatPanelZ = 25;
 
     static CGameView* create() { return make<CGameView>(); }
     bool init() override;
     void onBackKey() override {}
+    void onEnter() override;
+    void onExit() override;
     void keyMenuClicked() override;
 
     stage::WidgetLayer* getDisplayerLayer() const { return m_pDisplay; }
@@ -50,6 +56,19 @@ public:
 
     void updateTableInfo();
     void setBtnSwitchState();
+
+    /// The chat panel, once its picture has loaded.
+    CChatView* getChatView() const { return m_pChatView; }
+    /// Hands the newest logged chat line to the chat panel's history.
+    void updateChatLog();
+    /// Opens the chat panel with the seated players; an empty seat is given user id 0 when `emptySeatsAsZero`.
+    void openChat(bool emptySeatsAsZero);
+    /// The player's own chips changed: a buy-in between hands shows on the own seat at once.
+    void updateUserLscore(std::int64_t chips) override;
+    void updateUserGender(std::int32_t) override {}
+    void updateUserFaceId(std::int32_t) override {}
+    void updateUserName(const char*) override {}
+    void updateUserTavoMoney(std::int32_t) override {}
 
     // The game's events, as the game module hands them on.
     void actEnterGame(std::uint32_t user, std::uint16_t table, ChairId chair, bool changeEnter);
@@ -110,6 +129,8 @@ private:
     void onClickChatHimHanlder();
     void onClickFriend();
     void onClickSwitchTableHanlder();
+    void aysnLoadCallback();
+    void onClickChatHanlder();
     void onClickAutoAdd();
     /// Opens the table menu.
     void touchToBack();
@@ -137,6 +158,7 @@ private:
     std::string languageText(std::string_view key) const;
 
     stage::WidgetLayer* m_pDisplay = nullptr;
+    CChatView* m_pChatView = nullptr;
     std::int32_t m_iMyChair = INVALID_CHAIR;
     std::uint16_t m_wTableID = 0;
     std::int32_t m_iPrevDealer = -1;

@@ -64,6 +64,8 @@ private:
     Texture();
     /// Every texture that exists, for reloading them all.
     static std::vector<Texture*> all();
+    /// A texture of an asset file's decoded pixels, which it does not keep: restore() reads the file again.
+    static Ref<Texture> fromFile(std::string path, const Image& image);
 
     /// Makes the card's copy again after the drawing context was lost.
     void restore();

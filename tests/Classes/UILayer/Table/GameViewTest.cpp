@@ -6,6 +6,7 @@
 #include "UILayer/Table/SavedCarry.h"
 
 #include "Core/LanguageTemplate.h"
+#include "Data/UserServiceRecords.h"
 
 #include <stage/Director.h>
 #include <stage/Files.h>
@@ -13,7 +14,9 @@
 #include <stage/Scene.h>
 #include <stage/UserDefaults.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include <fstream>
 #include <unistd.h>
@@ -89,6 +92,9 @@ struct TableOnScreen : PracticeRoom
             return;
         harness.run(0.4); // the buttons slide in
         const char* button = taps[static_cast<std::size_t>(tapped++) % taps.size()];
+        // The fixed raises go when no raise is left to make.
+        if (!harness.showing(button))
+            button = "btn_call";
         EXPECT_TRUE(harness.tap(button)) << button;
         tappedNames.emplace_back(button);
     }
@@ -121,6 +127,70 @@ TEST_F(TableOnScreen, APlayerSeesTheHandsAndPlaysThemByTaps)
               3min);
     harness.run(1.5);
     EXPECT_TRUE(harness.shot("table-play.png"));
+}
+
+TEST_F(TableOnScreen, EachSeatShowsItsPlayersHead)
+{
+    logOn();
+    playUntil([this] { return handsEnded >= 1; }, 3min);
+    ASSERT_TRUE(view());
+    std::set<std::string> heads;
+    int seated = 0;
+    for (ChairId chair = 0; chair < MAX_CHAIR; ++chair)
+    {
+        CChairItem* seat = view()->getChairItem(chair);
+        if (!seat || seat->isEmptyChair() || !room.users.contains(seat->getUserId()))
+            continue;
+        const CMD_GR_UserData& user = room.users.at(seat->getUserId());
+        // A preset head by its number, else the default head of the player's gender.
+        const std::string head = user.wFaceID > PRESET_FACE_BASE
+                                     ? stage::format("ui/userInfo/t%d.png", user.wFaceID - PRESET_FACE_BASE)
+                                     : std::string(user.cbGender != 0 ? "ui/userInfo/t10.png" : "ui/userInfo/t9.png");
+        const stage::Node* avatar = seat->findByName("img_userIco");
+        ASSERT_TRUE(avatar);
+        EXPECT_EQ(avatar->picture(), head) << "chair " << chair;
+        heads.insert(head);
+        ++seated;
+    }
+    EXPECT_GE(seated, 4);
+    EXPECT_GE(heads.size(), 3u) << "the players do not all wear one face";
+}
+
+/// Hands of the long game: a short run by default, as many as TAVO_LONG_HANDS names for the long run.
+int longGameHands()
+{
+    constexpr int ShortRun = 12;
+    const char* wanted = std::getenv("TAVO_LONG_HANDS");
+    return wanted && std::atoi(wanted) > 0 ? std::atoi(wanted) : ShortRun;
+}
+
+TEST_F(TableOnScreen, AfterEveryHandOfALongSeededGameTheStacksOnScreenAreTheServers)
+{
+    // Chips enough behind the stack for every buy-in of the long run.
+    accounts.update(room.self, [](practice::Account& account) { account.chips = 1'000'000'000; });
+    logOn();
+    const int hands = longGameHands();
+    int compared = 0;
+    for (int played = 1; played <= hands; ++played)
+    {
+        const int before = handsEnded;
+        playUntil([&] { return handsEnded > before; }, 5min);
+        ASSERT_GT(handsEnded, before) << "hand " << played << " never ended";
+        // The winnings fly back to the seats before the stacks are read; the next hand is still seconds away.
+        playUntil([] { return false; }, 3s);
+        ASSERT_TRUE(view());
+        for (ChairId chair = 0; chair < MAX_CHAIR; ++chair)
+        {
+            const CChairItem* seat = view()->getChairItem(chair);
+            const auto stack = seat && !seat->isEmptyChair() ? service.stackOf(seat->getUserId()) : std::nullopt;
+            if (!stack)
+                continue;
+            EXPECT_EQ(seat->getCurrentScore(), *stack) << "hand " << played << ", chair " << chair;
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, hands * 3);
+    EXPECT_GE(tapped, hands / 2) << "the player took part";
 }
 
 TEST(SavedCarry, IsHeldWithinHalfTheMaximumAndTheMaximumWhenTheTableOpens)
