@@ -249,14 +249,15 @@ void CSettingView::initTabs()
     if (!place)
         return;
     place->setVisible(false);
-    stage::Vec2 at = place->position();
+    // The tabs follow the first one's place as the layout reads: from the right in a language written so.
+    stage::Vec2 at = stage::readingPlace(*m_pRoot, *place, place->position());
     const float step = place->contentSize().width * place->scaleX() + TabGap;
     for (const std::int32_t tag : {SettingTab, HelpTab, AboutTab})
     {
         const auto tab = stage::makeRef<stage::Button>();
         tab->setPictures(TabPicture, TabPicture);
         tab->setScale(TabScale);
-        tab->setPosition(at);
+        tab->setPosition(stage::readingPlace(*m_pRoot, *tab, at));
         tab->setTouchable(true);
         tab->setTag(tag);
         tab->setName(stage::format("btn_settingType%d", tag / SettingTab - 1));
@@ -267,7 +268,7 @@ void CSettingView::initTabs()
         const auto label = stage::makeRef<stage::Label>();
         label->setFontSize(TabFontSize);
         label->setBox(TabLabelBox);
-        label->setPosition(at);
+        label->setPosition(tab->position());
         label->setText(ViewRecipe::text(stage::format("SettingType%d", tag / SettingTab - 1)));
         m_pRoot->addChild(label.get(), TabLabelZ);
         at.x += step;
