@@ -256,7 +256,7 @@ void CSettingView::initTabs()
         const auto tab = stage::makeRef<stage::Button>();
         tab->setPictures(TabPicture, TabPicture);
         tab->setScale(TabScale);
-        tab->setPosition(at);
+        tab->setPosition(stage::readingPlace(*m_pRoot, *tab, at));
         tab->setTouchable(true);
         tab->setTag(tag);
         tab->setName(stage::format("btn_settingType%d", tag / SettingTab - 1));
@@ -267,7 +267,7 @@ void CSettingView::initTabs()
         const auto label = stage::makeRef<stage::Label>();
         label->setFontSize(TabFontSize);
         label->setBox(TabLabelBox);
-        label->setPosition(at);
+        label->setPosition(tab->position());
         label->setText(ViewRecipe::text(stage::format("SettingType%d", tag / SettingTab - 1)));
         m_pRoot->addChild(label.get(), TabLabelZ);
         at.x += step;
