@@ -250,7 +250,7 @@ void CSettingView::initTabs()
         return;
     place->setVisible(false);
     stage::Vec2 at = place->position();
-    const float step = place->contentSize().width * place->scaleX() + TabGap;
+    const float step = stage::readingStep(place->contentSize().width * place->scaleX() + TabGap);
     for (const std::int32_t tag : {SettingTab, HelpTab, AboutTab})
     {
         const auto tab = stage::makeRef<stage::Button>();
