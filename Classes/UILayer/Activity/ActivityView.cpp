@@ -26,6 +26,8 @@ namespace
 constexpr int CatcherZ = 1000;
 constexpr int WidgetsZ = 2000;
 constexpr float TabScale = 0.5f;
+constexpr std::string_view TabPicture = "ui/common/friend_type_btn.png";
+constexpr std::string_view SelectPicture = "ui/common/friend_type_btn_select.png";
 constexpr float TabFontSize = 32;
 constexpr float TabGap = 10;
 constexpr float MarkerSeconds = 0.3f;
@@ -163,7 +165,7 @@ void CActivityView::loadActivityListFinish(ActivityList* list)
             showPage(withPlayerQuery(activity->getPageUrl(), MyServerList::instance()->getRoleName(),
                                      CDeviceProxy::instance()->getClientId()));
         auto* tab = stage::create<stage::Button>();
-        tab->setPictures("ui/gameLobby/tab_off.png", "ui/gameLobby/tab_off.png");
+        tab->setPictures(TabPicture, TabPicture);
         tab->setScale(TabScale);
         tab->setPosition(at);
         tab->setTag(i);
@@ -180,7 +182,7 @@ void CActivityView::loadActivityListFinish(ActivityList* list)
         at.x += step;
         m_mapItems[i + 1] = item;
     }
-    m_pSelect = stage::create<stage::Sprite>("ui/gameLobby/tab_on.png");
+    m_pSelect = stage::create<stage::Sprite>(SelectPicture);
     m_pSelect->setScale(TabScale);
     m_pSelect->setPosition(first);
     m_pLayer->addChild(m_pSelect, 3);

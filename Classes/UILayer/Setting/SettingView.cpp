@@ -436,8 +436,9 @@ void CSettingView::clickChangeHead()
 
 void CSettingView::onClickHelpNet(std::int32_t kind)
 {
-    if (CSettingHelpView* page = CSettingHelpView::create(kind); page && m_pLayer)
-        m_pLayer->addChild(page, HelpPageZ);
+    // Over the view's own layer of widgets, whose touches it would not pass on to a layer of views inside it.
+    if (CSettingHelpView* page = CSettingHelpView::create(kind))
+        addChild(page, HelpPageZ);
     guideStep(GuideBit::Help);
     play(ClickSound);
 }

@@ -201,3 +201,25 @@ TEST_F(CardAtTable, ThePopLayerShowsOnlyWhatItKnows)
 }
 
 }
+
+namespace
+{
+
+TEST_F(CardAtTable, ThePlayersCardClosesWhenHeLeavesTheTableAndOnlyThen)
+{
+    const std::uint16_t chair = otherChair();
+    std::uint16_t another = chair;
+    for (std::uint16_t next = 0; next < MAX_CHAIR; ++next)
+        if (next != chair && next != ownChair() && userAt(next) != 0)
+            another = next;
+    ASSERT_NE(another, chair);
+    openCard(chair);
+    module().actUserQuitGame(userAt(another), another);
+    EXPECT_TRUE(card()) << "somebody else left";
+    module().actUserQuitGame(userAt(chair), chair);
+    EXPECT_EQ(card(), nullptr) << "the shown player left";
+    module().actFriendIndividualStatus(false, false);
+    EXPECT_EQ(harness.showing("btn_addFriend"), nullptr) << "a late answer finds no card";
+}
+
+}
