@@ -4,8 +4,9 @@
 #include "OffscreenGame.h"
 
 #include "stage/Director.h"
+#include "stage/Renderer.h"
+#include "stage/Texture.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -284,14 +285,6 @@ BENCHMARK(tableFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-/// Waits until the graphics library has finished what was sent to it, as showing the frame would.
-void finishDrawing(SDL_Renderer* renderer)
-{
-    std::uint32_t pixel = 0;
-    const SDL_Rect corner{0, 0, 1, 1};
-    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-}
-
 /// How many times over the table's pictures and texts cover the screen.
 double tableCoverage()
 {
@@ -326,7 +319,6 @@ void drawnTableFrame(benchmark::State& state)
         return;
     game->run(SettleSeconds);
     stage::Renderer& renderer = game->screen().renderer();
-    auto* sdl = static_cast<SDL_Renderer*>(renderer.native());
     std::vector<double> millis;
     for (auto _ : state)
     {
@@ -334,7 +326,7 @@ void drawnTableFrame(benchmark::State& state)
         const auto stepped = game->frame();
         const auto start = std::chrono::steady_clock::now();
         stage::Director::instance().draw(renderer);
-        finishDrawing(sdl);
+        renderer.finish();
         const Millis drawn = std::chrono::steady_clock::now() - start;
         millis.push_back((Millis(stepped) + drawn).count());
         state.SetIterationTime(std::chrono::duration<double>(stepped + drawn).count());
@@ -351,7 +343,7 @@ BENCHMARK(drawnTableFrame)
     ->Unit(benchmark::kMillisecond);
 
 // A bare loop on the same renderer: one screen-sized picture blended over the screen as many times as the table's
-// pictures cover it.
+// pictures cover it, in as few drawings as can be.
 void bareSdlFrame(benchmark::State& state)
 {
     OffscreenGame* game = gameAt(state, Place::Table);
@@ -359,29 +351,29 @@ void bareSdlFrame(benchmark::State& state)
         return;
     if (drawnCoverage == 0)
         drawnCoverage = tableCoverage();
-    auto* sdl = static_cast<SDL_Renderer*>(game->screen().renderer().native());
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(sdl, &width, &height);
-    SDL_Texture* picture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height), 0x80408020u);
-    SDL_UpdateTexture(picture, nullptr, pixels.data(), width * 4);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    stage::Renderer& renderer = game->screen().renderer();
+    const int width = renderer.pixelWidth(), height = renderer.pixelHeight();
+    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height) * 4, 0x60);
+    const stage::Ref<stage::Texture> picture =
+        stage::Texture::fromPixels(width, height, pixels, width * 4, stage::PixelFormat::Rgba);
+    const stage::Size screen = stage::Director::instance().windowSize();
+    const stage::Color4 white{255, 255, 255, 255};
     std::vector<double> millis;
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
-        SDL_RenderClear(sdl);
+        renderer.clear({0, 0, 0, 255});
         for (double left = drawnCoverage; left > 0; left -= 1)
         {
-            const SDL_Rect part{0, 0, width, static_cast<int>(height * std::min(1.0, left))};
-            SDL_RenderCopy(sdl, picture, &part, &part);
+            const auto part = static_cast<float>(std::min(1.0, left));
+            renderer.drawQuad(picture.get(), {}, {{}, {screen.width, screen.height * part}}, {{0, 0}, {1, part}},
+                              white);
         }
-        finishDrawing(sdl);
+        renderer.finish();
         const Millis spent = std::chrono::steady_clock::now() - start;
         millis.push_back(spent.count());
         state.SetIterationTime(spent.count() / 1000);
     }
-    SDL_DestroyTexture(picture);
     stage::Director::instance().setNeedsRedraw();
     reportFrames(state, millis);
     state.counters["coverage"] = drawnCoverage;
