@@ -53,13 +53,29 @@ void reportFrames(benchmark::State& state, const std::vector<double>& millis)
     state.counters["max_ms"] = millis.empty() ? 0 : *std::max_element(millis.begin(), millis.end());
 }
 
-/// Resident memory after warm-up and now.
-void reportGrowth(benchmark::State& state, std::size_t warm)
+/// Nodes, textures and resident memory at one moment.
+struct Footprint
 {
-    const auto now = static_cast<double>(residentBytes());
-    state.counters["rss_warm_MB"] = static_cast<double>(warm) / Megabyte;
-    state.counters["rss_end_MB"] = now / Megabyte;
-    state.counters["rss_growth_MB"] = (now - static_cast<double>(warm)) / Megabyte;
+    std::size_t nodes = 0, textures = 0, resident = 0;
+
+    static Footprint of(const OffscreenGame& game)
+    {
+        return {game.nodeCount(), stage::Texture::count(), residentBytes()};
+    }
+};
+
+/// The footprint after warm-up and now.
+void reportGrowth(benchmark::State& state, const OffscreenGame& game, const Footprint& warm)
+{
+    const Footprint now = Footprint::of(game);
+    state.counters["nodes_before"] = static_cast<double>(warm.nodes);
+    state.counters["nodes_after"] = static_cast<double>(now.nodes);
+    state.counters["textures_before"] = static_cast<double>(warm.textures);
+    state.counters["textures_after"] = static_cast<double>(now.textures);
+    state.counters["rss_warm_MB"] = static_cast<double>(warm.resident) / Megabyte;
+    state.counters["rss_end_MB"] = static_cast<double>(now.resident) / Megabyte;
+    state.counters["rss_growth_MB"] =
+        (static_cast<double>(now.resident) - static_cast<double>(warm.resident)) / Megabyte;
 }
 
 OffscreenGame* gameAt(benchmark::State& state, Place place)
@@ -181,8 +197,7 @@ void dialogRounds(benchmark::State& state)
     for (auto round = state.range(0); round > 0; --round)
         for (const auto* button : LobbyScreens)
             openAndClose(*game, button, ignored);
-    const std::size_t nodes = game->nodeCount();
-    const std::size_t resident = residentBytes();
+    const Footprint warm = Footprint::of(*game);
     for (auto _ : state)
         for (int round = 0; round < DialogRounds; ++round)
             for (const auto* button : LobbyScreens)
@@ -191,9 +206,7 @@ void dialogRounds(benchmark::State& state)
                     state.SkipWithError("the lobby did not come back");
                     return;
                 }
-    state.counters["nodes_before"] = static_cast<double>(nodes);
-    state.counters["nodes_after"] = static_cast<double>(game->nodeCount());
-    reportGrowth(state, resident);
+    reportGrowth(state, *game, warm);
 }
 // The argument is the rounds of warm-up.
 BENCHMARK(dialogRounds)->Name("Game/long/dialogs")->Arg(1)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
@@ -393,15 +406,12 @@ void manyHands(benchmark::State& state)
     if (!game)
         return;
     playHands(*game, WarmHands);
-    const std::size_t nodes = game->nodeCount();
-    const std::size_t resident = residentBytes();
+    const Footprint warm = Footprint::of(*game);
     std::size_t played = 0;
     for (auto _ : state)
         played = playHands(*game, static_cast<std::size_t>(state.range(0)));
     state.counters["hands"] = static_cast<double>(played);
-    state.counters["nodes_before"] = static_cast<double>(nodes);
-    state.counters["nodes_after"] = static_cast<double>(game->nodeCount());
-    reportGrowth(state, resident);
+    reportGrowth(state, *game, warm);
 }
 BENCHMARK(manyHands)->Name("Game/long/hands")->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
