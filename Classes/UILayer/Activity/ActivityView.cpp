@@ -151,7 +151,7 @@ void CActivityView::loadActivityListFinish(ActivityList* list)
     start->setVisible(false);
     stage::Vec2 at = start->convertToWorldSpace({start->contentSize().width / 2, start->contentSize().height / 2});
     const stage::Vec2 first = at;
-    const float step = start->contentSize().width * start->scaleX() + TabGap;
+    const float step = stage::readingStep(start->contentSize().width * start->scaleX() + TabGap);
     for (int i = 0; i < m_nCount; ++i)
     {
         ActivityData* activity = list->get(static_cast<std::size_t>(i));
@@ -174,6 +174,7 @@ void CActivityView::loadActivityListFinish(ActivityList* list)
         m_pLayer->addChild(tab, 2);
         auto* caption = stage::create<stage::Label>();
         caption->setFontSize(TabFontSize * TabScale);
+        caption->setBox(ViewRecipe::captionBox(*tab));
         caption->setText(activity->getTitle());
         caption->setPosition(at);
         m_pLayer->addChild(caption, 4);

@@ -83,6 +83,7 @@ void CTaskView::addTab(stage::Widget& start, int index)
     m_pLayer->addChild(tab, 2);
     auto* caption = stage::create<stage::Label>();
     caption->setFontSize(TabFontSize * TabScale);
+    caption->setBox(ViewRecipe::captionBox(*tab));
     caption->setText(ViewRecipe::text(fmt::sprintf("RewardType%d", index)));
     caption->setPosition(at);
     m_pLayer->addChild(caption, 4);
