@@ -2,11 +2,13 @@
 """Builds the game's assets from the sources beside this program.
 
 Plain files are copied under the same relative path. Pictures are drawn as SVG, by the art modules or from .svg
-sources, and rendered at twice their size in units; pictures.json tells the engine their sizes. Sounds are made by
+sources, and rendered at twice their size in units; pictures.json tells the engine their sizes. A picture named
+".jpg" (from a source "X.jpg.svg") is opaque and kept as JPEG. Sounds are made by
 recipes: "X.ogg.sox" holds the arguments of one sox command, with {out} for the sound made; "X.ogg.speak" holds an
 espeak-ng voice on its first line, the words on its second and, optionally, sox effects on its third (the sound is
-levelled unless they say otherwise). Only what changed is made again, and what no longer has a source is removed.
-Every language's tables must hold the English keys, with the same printf conversions in each text, or nothing is built.
+levelled unless they say otherwise). A sound that reaches full scale clips, and fails the build. Only what changed is
+made again, and what no longer has a source is removed. Every language's tables must hold the English keys, with the
+same printf conversions in each text, and every key of the sound table a sound, or nothing is built.
 """
 
 import argparse
@@ -26,7 +28,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from art import cards, common, svg  # noqa: E402
+from art import cards, common, faces, guide, heads, profile, props, svg  # noqa: E402
 from art.svg import Picture  # noqa: E402
 
 SOURCES = Path(__file__).resolve().parent
@@ -35,7 +37,14 @@ PIXELS_PER_UNIT = 2
 NOT_ASSETS = re.compile(r"^(build\.py|CMakeLists\.txt|art/.*|.*__pycache__.*)$")
 MANIFEST = ".built.json"
 LEVELLED = "norm -3"
+JPEG = ".jpg"
+JPEG_QUALITY = "90"
 RECIPES = (".sox", ".speak")
+SOUND_TABLE = "script/SoundConfig.xml"
+# The game plays a sound key's file as music (.mp3) or as an effect (.ogg).
+SOUND_KINDS = (".mp3", ".ogg")
+# A peak this close to full scale is taken as clipping, whatever the encoder rounded it to.
+CLIPPING = 0.99
 STYLES = "ui/styles.json"
 # The language that every other table is checked against, and the others, in the order of the device's numbers.
 ENGLISH = "en_US"
@@ -71,7 +80,9 @@ def svg_source(relative, path):
     height = float(root.get("height", "0").removesuffix("px"))
     if width <= 2 * bleed or height <= 2 * bleed:
         raise ValueError(f"{relative}: an SVG picture needs a width and a height larger than its bleed")
-    picture = Picture(relative.removesuffix(".svg") + ".png", (width - 2 * bleed, height - 2 * bleed), "", bleed)
+    name = relative.removesuffix(".svg")
+    name = name if name.endswith(JPEG) else name + ".png"
+    picture = Picture(name, (width - 2 * bleed, height - 2 * bleed), "", bleed)
     if root.get("data-slice"):
         picture.slice = tuple(int(n) for n in root.get("data-slice").split())
     picture.svg = lambda: text
@@ -148,6 +159,34 @@ def check_languages(sources=SOURCES):
     return list(dict.fromkeys(faults))
 
 
+def check_sounds(sources=SOURCES):
+    """The keys of the sound table that no sound, made or copied, stands behind, as texts."""
+    try:
+        table = ElementTree.parse(sources / SOUND_TABLE).getroot()
+    except (OSError, ElementTree.ParseError) as error:
+        return [f"{SOUND_TABLE}: cannot be read: {error}"]
+    faults = []
+    for entry in table:
+        stem = (entry.text or "").strip()
+        if not any((sources / (stem + kind + suffix)).exists() for kind in SOUND_KINDS for suffix in ("",) + RECIPES):
+            faults.append(f"{SOUND_TABLE}: the sound of \"{entry.tag}\", {stem}, has no recipe or file")
+    return faults
+
+
+def peak(sound, kind, source):
+    """The largest sample of a sound of that kind ("ogg", "mp3"), as a share of full scale."""
+    done = subprocess.run(["sox", "-t", kind, str(sound), "-n", "stat"], capture_output=True, text=True)
+    found = re.findall(r"(?:Maximum|Minimum) amplitude:\s*(-?[\d.]+)", done.stderr)
+    if done.returncode != 0 or len(found) != 2:
+        raise RuntimeError(f"{source}: sox cannot measure it: {done.stderr.strip()}")
+    return max(abs(float(n)) for n in found)
+
+
+def unclipped(draft, target, source):
+    if (level := peak(draft, target.suffix.removeprefix("."), source)) >= CLIPPING:
+        raise RuntimeError(f"{source}: the sound clips, its peak is {level:.3f} of full scale")
+
+
 def tidy_size(picture):
     picture.size = tuple(int(n) if float(n).is_integer() else n for n in picture.size)
     return picture
@@ -155,7 +194,8 @@ def tidy_size(picture):
 
 def plan(colors):
     """Every output: its relative path, a key that changes when it must be made again, and how to make it."""
-    pictures = common.pictures(colors) + cards.pictures(colors)
+    pictures = (common.pictures(colors) + cards.pictures(colors) + faces.pictures(colors) + guide.pictures(colors) +
+                heads.pictures(colors) + profile.pictures(colors) + props.pictures(colors))
     copies = []
     sounds = []
     for relative, path in source_files():
@@ -177,7 +217,7 @@ def plan(colors):
         jobs[relative] = (f"copy {stat.st_size} {stat.st_mtime_ns}", ("copy", path))
     for picture in map(tidy_size, pictures):
         svg = picture.svg()
-        key = hashlib.sha1(f"{PIXELS_PER_UNIT} {svg}".encode()).hexdigest()
+        key = hashlib.sha1(f"{picture.pixels_per_unit or PIXELS_PER_UNIT} {svg}".encode()).hexdigest()
         jobs[picture.path] = (key, ("render", picture, svg))
     records = {picture.path: picture.record() for picture in pictures}
     jobs["pictures.json"] = (hashlib.sha1(json.dumps(records, sort_keys=True).encode()).hexdigest(),
@@ -212,6 +252,17 @@ def run(command, source, draft=None, target=None):
         os.replace(typed(draft, target), draft)
 
 
+def to_jpeg(png, jpeg, source):
+    """An opaque PNG as JPEG, through netpbm."""
+    with open(jpeg, "wb") as out:
+        decoded = subprocess.Popen(["pngtopnm", str(png)], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        done = subprocess.run(["pnmtojpeg", f"--quality={JPEG_QUALITY}", "--optimize"], stdin=decoded.stdout,
+                              stdout=out, stderr=subprocess.PIPE)
+        decoded.stdout.close()
+        if decoded.wait() != 0 or done.returncode != 0:
+            raise RuntimeError(f"{source}: netpbm failed: {(decoded.stderr.read() + done.stderr).decode().strip()}")
+
+
 def make(target, recipe):
     match recipe:
         case ("copy", path):
@@ -219,8 +270,12 @@ def make(target, recipe):
         case ("write", text):
             replace(target, lambda draft: draft.write_text(text, encoding="utf-8"))
         case ("sox", recipe, source):
-            replace(target, lambda draft: run(["sox", *(a.replace("{out}", str(typed(draft, target)))
-                                                         for a in shlex.split(recipe))], source, draft, target))
+            def synthesise(draft):
+                run(["sox", *(a.replace("{out}", str(typed(draft, target))) for a in shlex.split(recipe))], source,
+                    draft, target)
+                unclipped(draft, target, source)
+
+            replace(target, synthesise)
         case ("speak", recipe, source):
             lines = recipe.splitlines() + [""] * 3
             voice, words, effects = lines[0].strip(), lines[1].strip(), lines[2].strip() or LEVELLED
@@ -230,22 +285,30 @@ def make(target, recipe):
                     spoken = Path(folder) / "spoken.wav"
                     run(["espeak-ng", "-v", voice, "-w", str(spoken), words], source)
                     run(["sox", str(spoken), str(typed(draft, target)), *shlex.split(effects)], source, draft, target)
+                    unclipped(draft, target, source)
 
             replace(target, speak)
         case ("render", picture, svg_text):
-            w, h = (round((n + 2 * picture.bleed) * PIXELS_PER_UNIT) for n in picture.size)
+            scale = picture.pixels_per_unit or PIXELS_PER_UNIT
+            w, h = (round((n + 2 * picture.bleed) * scale) for n in picture.size)
 
             def render(draft):
-                done = subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-f", "png", "-o", str(draft)],
+                png = draft.with_suffix(".png") if picture.path.endswith(JPEG) else draft
+                done = subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-f", "png", "-o", str(png)],
                                       input=svg_text.encode(), capture_output=True)
                 if done.returncode != 0:
                     raise RuntimeError(f"{picture.path}: rsvg-convert failed: {done.stderr.decode().strip()}")
+                if png != draft:
+                    try:
+                        to_jpeg(png, draft, picture.path)
+                    finally:
+                        png.unlink(missing_ok=True)
 
             replace(target, render)
 
 
 def build(out):
-    faults = check_languages(SOURCES)
+    faults = check_languages(SOURCES) + check_sounds(SOURCES)
     for fault in faults:
         print(f"assets: {fault}", file=sys.stderr)
     if faults:

@@ -42,7 +42,7 @@ private:
 
 }
 
-int GameWindow::run(stage::Application& application, const stage::LaunchOptions& options)
+int GameWindow::run(const Loader& load, const stage::LaunchOptions& options)
 {
     std::string fault;
     auto screen = stage::Screen::open({.title = Title}, fault);
@@ -52,8 +52,10 @@ int GameWindow::run(stage::Application& application, const stage::LaunchOptions&
         return HostServices::leave(EXIT_FAILURE);
     }
     stage::Director& director = stage::Director::instance();
-    if (!application.didFinishLaunching(options))
+    stage::Application* loaded = load();
+    if (!loaded || !loaded->didFinishLaunching(options))
         return HostServices::leave(EXIT_FAILURE);
+    stage::Application& application = *loaded;
 
     Events events(application);
     while (!events.quitting)

@@ -4,6 +4,7 @@
 
 #include "stage/Application.h"
 
+#include <functional>
 #include <string>
 
 class GameWindow
@@ -11,7 +12,10 @@ class GameWindow
 public:
     static constexpr const char* Title = "Tavo Poker";
 
+    /// Gives the application once the window is open, or null if there is none.
+    using Loader = std::function<stage::Application*()>;
+
     /// Opens the window, launches the application and runs until the window is closed. Returns the exit status; a
-    /// missing display is told on stderr in one line.
-    static int run(stage::Application& application, const stage::LaunchOptions& options);
+    /// missing display is told on stderr in one line. The application is loaded while the window is opening.
+    static int run(const Loader& load, const stage::LaunchOptions& options);
 };

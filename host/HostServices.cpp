@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -46,19 +47,43 @@ std::string jsonString(std::string_view text)
     return quoted + "\"";
 }
 
+std::filesystem::path libraryFolder()
+{
+    return programFolder() / ".." / "lib";
+}
+
+std::vector<std::string> javaOptions()
+{
+    return {"-Djava.class.path=" + (libraryFolder() / JavaLayer).string(),
+            "-Djava.awt.headless=true",
+            "-Xrs",
+            "-XX:+UseSerialGC",
+            "-XX:TieredStopAtLevel=1",
+            "-Xmx64m"};
+}
+
+/// The virtual machine's start while it is under way on a thread of its own; joined at the latest when the process
+/// ends.
+std::jthread& javaStart()
+{
+    static std::jthread thread;
+    return thread;
+}
+
 /// Starts the Java layer in this process, as a device starts it before the game: it loads the game library and hands
 /// over the start-up values.
-void startJavaLayer(const std::filesystem::path& libraries, const HostOptions& options)
+void startJavaLayer(const HostOptions& options)
 {
-    const auto jar = libraries / JavaLayer;
-    if (!stage::java::start({"-Djava.class.path=" + jar.string(), "-Djava.awt.headless=true", "-Xrs",
-                             "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-Xmx64m"}))
+    if (javaStart().joinable())
+        javaStart().join();
+    if (!stage::java::start(javaOptions()))
         return;
+    const auto jar = libraryFolder() / JavaLayer;
     const std::string startup = "{\"CLIENT_ID\":" + jsonString(DesktopClientId) +
                                 ",\"TAVO_POKER_ADMIN\":" + jsonString(options.launch.webAddress) +
                                 ",\"DEFAULT_LAN\":" + jsonString(options.launch.language) + "}";
     if (!stage::java::callStatic(Activity, "startDesktop", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                                 (libraries / GameLibrary).string(), options.storage.string(), startup))
+                                 (libraryFolder() / GameLibrary).string(), options.storage.string(), startup))
         stage::log("HostServices cannot start the Java layer from %s", jar.string());
 }
 
@@ -88,11 +113,29 @@ void addHostOptions(CLI::App& command, HostOptions& options)
     command.add_option("--storage", options.storage, "Folder for settings and downloads (default: XDG data folder)");
 }
 
+void HostServices::startJavaMachine()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        javaStart() = std::jthread([] {
+            if (!stage::java::start(javaOptions()))
+                return;
+            if (!stage::java::callStatic(Activity, "loadLibrary", "(Ljava/lang/String;)V",
+                                         (libraryFolder() / GameLibrary).string()))
+                stage::log("HostServices cannot load the game library into the Java layer");
+            // The thread ends here; the game's threads attach as they need the machine.
+            if (JavaVM* machine = stage::java::virtualMachine())
+                machine->DetachCurrentThread();
+        });
+    });
+}
+
 HostServices::HostServices(HostOptions& options, ServerTime time) : m_programFolder(programFolder())
 {
     if (options.verbose)
         stage::setLogSink(
             [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); });
+    startJavaMachine();
     if (options.storage.empty())
         options.storage = defaultStorage();
     // Programs are in build/<preset>/bin; the built assets in build/assets.
@@ -100,7 +143,7 @@ HostServices::HostServices(HostOptions& options, ServerTime time) : m_programFol
     stage::files::setStorageFolder(options.storage);
     if (options.launch.webAddress.empty())
         startServers(options, time);
-    startJavaLayer(m_programFolder / ".." / "lib", options);
+    m_options = options;
 }
 
 void HostServices::startServers(HostOptions& options, ServerTime time)
@@ -154,7 +197,8 @@ bool HostServices::quitRequested()
 
 std::unique_ptr<stage::Application> HostServices::loadApplication(std::string& fault)
 {
-    const auto library = m_programFolder / ".." / "lib" / GameLibrary;
+    startJavaLayer(m_options);
+    const auto library = libraryFolder() / GameLibrary;
     // Never closed: the game lives until the process ends.
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (!handle)

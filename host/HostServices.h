@@ -40,8 +40,9 @@ public:
         Stepped,
     };
 
-    /// Points the engine at the built assets and the storage folder, routes the log and starts the practice servers
-    /// unless web services were named, giving the game their address. Everything the host starts, starts here.
+    /// Points the engine at the built assets and the storage folder, routes the log, starts the Java virtual machine
+    /// and the practice servers unless web services were named, giving the game their address. Everything the host
+    /// starts, starts here.
     HostServices(HostOptions& options, ServerTime time);
     HostServices(const HostServices&) = delete;
     ~HostServices();
@@ -53,7 +54,12 @@ public:
     /// The game asked to end, as its quit dialog does; the host then ends as when the window is closed.
     static bool quitRequested();
 
-    /// The game library's application, or null with the reason in `fault`.
+    /// Starts the Java virtual machine on a thread of its own, once, so that it comes up while the window opens and
+    /// the servers start. The constructor calls it too.
+    static void startJavaMachine();
+
+    /// Starts the Java layer, which loads the game library and takes the start-up values, as a device does before
+    /// the game; then the game library's application, or null with the reason in `fault`.
     std::unique_ptr<stage::Application> loadApplication(std::string& fault);
 
 private:
@@ -61,6 +67,8 @@ private:
     void startServers(HostOptions& options, ServerTime time);
 
     std::filesystem::path m_programFolder;
+    /// As the constructor left them, for the Java layer.
+    HostOptions m_options;
     std::unique_ptr<practice::PracticeServers> m_servers;
     std::jthread m_serverThread;
 };

@@ -14,12 +14,14 @@ int main(int argc, char** argv)
     CLI11_PARSE(command, argc, argv);
 
     HostServices services(options, HostServices::ServerTime::Real);
-    std::string fault;
-    const auto application = services.loadApplication(fault);
-    if (!application)
-    {
-        std::fprintf(stderr, "tavopoker: cannot load the game: %s\n", fault.c_str());
-        return EXIT_FAILURE;
-    }
-    return GameWindow::run(*application, options.launch);
+    std::unique_ptr<stage::Application> application;
+    return GameWindow::run(
+        [&]() -> stage::Application* {
+            std::string fault;
+            application = services.loadApplication(fault);
+            if (!application)
+                std::fprintf(stderr, "tavopoker: cannot load the game: %s\n", fault.c_str());
+            return application.get();
+        },
+        options.launch);
 }

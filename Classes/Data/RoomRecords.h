@@ -68,13 +68,20 @@ struct CMD_GR_ErrorCode
 };
 static_assert(sizeof(CMD_GR_ErrorCode) == 2);
 
-/// One table in 4/400, which carries a 16-bit count and then one of these per table.
+/// One table's two status bytes.
 struct tagTableStatus
 {
     std::uint8_t cbTableLock;
     std::uint8_t cbPlayStatus;
 };
 static_assert(sizeof(tagTableStatus) == 2);
+
+/// 4/400, the room's tables: this head, then one tagTableStatus for each table and nothing more.
+struct CMD_GR_TableInfo
+{
+    std::uint16_t wTableCount;
+};
+static_assert(sizeof(CMD_GR_TableInfo) == 2);
 
 /// 4/401.
 struct CMD_GR_TableStatus

@@ -28,6 +28,14 @@ void UserInfoProxy::parse(const VxJson::Value& data)
     m_strLimit = VxJson::textAttribute(data, "tavo_limit", "");
 }
 
+void UserInfoProxy::clear()
+{
+    m_bIsProxy = false;
+    for (std::string* text :
+         {&m_strTavoTotal, &m_strTavoMonth, &m_strTavoCurrent, &m_strBindCode, &m_strCode, &m_strLimit})
+        text->clear();
+}
+
 UserInfoRequest::UserInfoRequest()
 {
     setShowLoading(true, true);

@@ -10,6 +10,8 @@ class UserInfoProxy : public WemData
 {
 public:
     void parse(const VxJson::Value& data);
+    /// Forgets the figures, as when another account logs in.
+    void clear();
     bool getIsProxy() const { return m_bIsProxy; }
     const std::string& getTavoTotal() const { return m_strTavoTotal; }
     const std::string& getTavoMonth() const { return m_strTavoMonth; }

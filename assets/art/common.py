@@ -15,9 +15,11 @@ PANEL_BLEED = 16
 
 
 def backdrop(colors):
-    return Picture("ui/common/backdrop.png", SCREEN,
+    # A smooth glow loses nothing at one pixel a unit, and every start decodes it: a quarter of the pixels.
+    return Picture("ui/common/bj.jpg", SCREEN,
                    f'<rect width="{SCREEN[0]}" height="{SCREEN[1]}" fill="url(#glow)"/>',
-                   defs=[radial("glow", colors["backdropInner"], colors["backdropOuter"], cy=0.4, r=0.8)])
+                   defs=[radial("glow", colors["backdropInner"], colors["backdropOuter"], cy=0.4, r=0.8)],
+                   pixels_per_unit=1)
 
 
 def panel(colors):
@@ -95,6 +97,7 @@ def track(colors):
 
 
 def pictures(colors):
+    # The settings and their pages are drawn over the window's own picture of the backdrop.
     result = [backdrop(colors), panel(colors), pill(), field(colors)]
     result += button("gold", colors["goldLight"], colors["goldDeep"])
     result += button("green", colors["green"])

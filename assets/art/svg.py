@@ -23,6 +23,8 @@ class Picture:
     bleed: int = 0
     slice: tuple | None = None
     defs: list = field(default_factory=list)
+    # Pixels a unit in the file, where not the build's own.
+    pixels_per_unit: float | None = None
 
     def svg(self):
         w, h = self.size

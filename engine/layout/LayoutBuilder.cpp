@@ -8,10 +8,13 @@
 #include "stage/Panel.h"
 #include "stage/ScrollView.h"
 #include "stage/Slider.h"
+#include "stage/Text.h"
 #include "stage/TextField.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
+#include <unordered_set>
 
 namespace stage
 {
@@ -201,10 +204,21 @@ void dressKind(Widget& widget, const Json::Value& fields)
         view->setHorizontal(fields.get("horizontal", false).asBool());
 }
 
-Ref<Widget> build(const WidgetPlan& plan)
+/// The widgets that keep their places in a mirrored layout, with all below them, and those that are turned over in
+/// it, as an arrow that points the way back is.
+struct Mirroring
+{
+    std::unordered_set<const Node*> unmirrored, flipped;
+};
+
+Ref<Widget> build(const WidgetPlan& plan, Mirroring& mirroring)
 {
     const Json::Value& fields = plan.fields;
     Ref<Widget> widget = make(plan.kind());
+    if (!fields.get("mirror", true).asBool())
+        mirroring.unmirrored.insert(widget.get());
+    if (fields.get("flip", false).asBool())
+        mirroring.flipped.insert(widget.get());
     dressKind(*widget, fields);
     place(*widget, fields);
     if (auto* view = dynamic_cast<ScrollView*>(widget.get()); view && fields.isMember("innerSize"))
@@ -214,7 +228,7 @@ Ref<Widget> build(const WidgetPlan& plan)
 
     for (const WidgetPlan& childPlan : plan.children)
     {
-        const Ref<Widget> child = build(childPlan);
+        const Ref<Widget> child = build(childPlan, mirroring);
         const int z = childPlan.fields.get("z", 0).asInt();
         if (auto* list = dynamic_cast<ListView*>(widget.get()))
             list->pushBackItem(child);
@@ -226,6 +240,66 @@ Ref<Widget> build(const WidgetPlan& plan)
             widget->addChild(child, z);
     }
     return widget;
+}
+
+/// Where a child's anchor goes for its box to lie as far from its parent's right edge as it lay from the left one.
+float mirroredX(const Node* parent, const Node& child, float x)
+{
+    const float width = parent ? parent->contentSize().width : 0;
+    const float origin = parent && parent->childrenFromAnchor() ? parent->anchorPoint().x * width : 0;
+    const float own = child.contentSize().width * std::abs(child.scaleX());
+    const float anchor = child.ignoresAnchorForPosition() ? 0 : child.anchorPoint().x;
+    return width - 2 * origin - x + (2 * anchor - 1) * own;
+}
+
+float mirroredX(const Node& widget, float x)
+{
+    return mirroredX(widget.parent(), widget, x);
+}
+
+bool keepsItsPlace(const Node& node, const Mirroring& mirroring)
+{
+    for (const Node* up = &node; up; up = up->parent())
+        if (mirroring.unmirrored.contains(up))
+            return true;
+    return false;
+}
+
+text::Align mirrored(text::Align align)
+{
+    using text::Align;
+    return align == Align::Left ? Align::Right : align == Align::Right ? Align::Left : align;
+}
+
+/// A layout for a language written from the right reads from the right: every widget's box moves to the other side
+/// of its parent and texts align to the other edge. Pictures are not turned over, and the items of lists and pages
+/// keep the places that their view gives them.
+void mirror(Node& node, const Mirroring& mirroring)
+{
+    if (mirroring.unmirrored.contains(&node))
+        return;
+    if (mirroring.flipped.contains(&node))
+        node.setScale(-node.scaleX(), node.scaleY());
+    const bool placesItsChildren = dynamic_cast<ListView*>(&node) || dynamic_cast<PageView*>(&node);
+    if (auto* label = dynamic_cast<Label*>(&node))
+    {
+        text::Style style = label->style();
+        style.align = mirrored(style.align);
+        label->setStyle(style);
+    }
+    if (auto* bar = dynamic_cast<LoadingBar*>(&node))
+        bar->setFromRight(true);
+    for (const Ref<Node>& child : node.children())
+    {
+        const bool widget = dynamic_cast<Widget*>(child.get());
+        if (widget && !mirroring.unmirrored.contains(child.get()))
+            child->setPosition({mirroredX(*child, child->position().x), child->position().y});
+        if (widget || !placesItsChildren)
+            mirror(*child, mirroring);
+        else
+            for (const Ref<Node>& item : child->children())
+                mirror(*item, mirroring);
+    }
 }
 
 /// The widgets that a track's name stands for: the one of that name, or for a name with {n} each numbered copy.
@@ -287,7 +361,18 @@ LayoutAnimation::Track::Key key(const Json::Value& frame, LayoutAnimation::Track
     return key;
 }
 
-void addAnimations(Widget& root, const Json::Value& animations)
+/// A mirrored layout's tracks move along the mirrored way.
+void mirror(LayoutAnimation::Track& track, const Widget& widget)
+{
+    using Field = LayoutAnimation::Track::Field;
+    for (LayoutAnimation::Track::Key& key : track.keys)
+        if (track.field == Field::Offset)
+            key.value[0] = -key.value[0];
+        else if (track.field == Field::At)
+            key.value[0] = mirroredX(widget, key.value[0]);
+}
+
+void addAnimations(Widget& root, const Json::Value& animations, const Mirroring* mirroring)
 {
     for (const auto& name : animations.getMemberNames())
     {
@@ -312,6 +397,8 @@ void addAnimations(Widget& root, const Json::Value& animations)
                     track.base = widgets[copy]->position();
                     for (const Json::Value& frame : fields[field])
                         track.keys.push_back(key(frame, track.field));
+                    if (mirroring && !keepsItsPlace(*widgets[copy], *mirroring))
+                        mirror(track, *widgets[copy]);
                     tracks.push_back(std::move(track));
                 }
             }
@@ -323,14 +410,28 @@ void addAnimations(Widget& root, const Json::Value& animations)
 
 }
 
+Vec2 readingPlace(const Node& parent, const Node& child, Vec2 at)
+{
+    return text::rightToLeft() ? Vec2{mirroredX(&parent, child, at.x), at.y} : at;
+}
+
+float readingStep(float step)
+{
+    return text::rightToLeft() ? -step : step;
+}
+
 Widget* loadLayout(std::string_view path)
 {
     const auto plan = layout::readLayout(files::Path(path));
     if (!plan)
         return nullptr;
-    const Ref<Widget> root = build(plan->root);
+    Mirroring mirroring;
+    const Ref<Widget> root = build(plan->root, mirroring);
     root->setLayoutFile(std::string(path));
-    addAnimations(*root, plan->animations);
+    const bool mirrored = text::rightToLeft();
+    if (mirrored)
+        mirror(*root, mirroring);
+    addAnimations(*root, plan->animations, mirrored ? &mirroring : nullptr);
     autorelease(root.get());
     return root;
 }

@@ -98,6 +98,8 @@ constexpr Field Fields[] = {
     {"touchable", Type::Bool, Any},
     {"children", Type::Children, Any},
     {"repeat", Type::Repeat, Any},
+    {"mirror", Type::Bool, Any},
+    {"flip", Type::Bool, Any},
     {"picture", Type::Picture, Pictured},
     {"fill", Type::Color, PanelLike},
     {"clip", Type::Bool, PanelLike},

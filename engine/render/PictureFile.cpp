@@ -17,10 +17,15 @@ std::optional<Image> decodePicture(std::string_view bytes)
     SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!decoded)
         return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba)
-        return std::nullopt;
+    // Most pictures decode as they are kept; only the others are converted.
+    SDL_Surface* rgba = decoded;
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32)
+    {
+        rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(decoded);
+        if (!rgba)
+            return std::nullopt;
+    }
     Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w * rgba->h * 4))};
     for (int row = 0; row < rgba->h; ++row)
         std::memcpy(image.pixels.data() + static_cast<std::ptrdiff_t>(row) * rgba->w * 4,

@@ -56,6 +56,11 @@ Texture::Texture()
     live().insert(this);
 }
 
+std::size_t Texture::count()
+{
+    return live().size();
+}
+
 std::vector<Texture*> Texture::all()
 {
     return {live().begin(), live().end()};
@@ -80,6 +85,23 @@ Ref<Texture> Texture::fromPixels(int width, int height, std::span<const std::uin
     texture->m_height = height;
     texture->update(pixels, stride, format);
     return texture->m_native ? texture : nullptr;
+}
+
+Ref<Texture> Texture::fromFile(std::string path, const Image& image)
+{
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < static_cast<std::size_t>(image.width) * 4 * static_cast<std::size_t>(image.height))
+        return nullptr;
+    Ref<Texture> texture = new Texture;
+    texture->m_width = image.width;
+    texture->m_height = image.height;
+    texture->m_path = std::move(path);
+    texture->m_native = make(image.width, image.height, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC);
+    if (!texture->m_native)
+        return nullptr;
+    // Straight from the decoded pixels: a large picture is copied once, to the card.
+    SDL_UpdateTexture(handle(texture->m_native), nullptr, image.pixels.data(), image.width * 4);
+    return texture;
 }
 
 Ref<Texture> Texture::target(int width, int height)

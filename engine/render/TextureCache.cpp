@@ -139,14 +139,12 @@ Ref<Texture> TextureCache::load(std::string_view path)
     if (const auto found = m_textures.find(path); found != m_textures.end())
         return found->second;
     auto image = readPicture(path);
-    Ref<Texture> texture = image ? fromImage(*image) : nullptr;
+    Ref<Texture> texture = image ? Texture::fromFile(std::string(path), *image) : nullptr;
     if (!texture)
     {
         reportAssetFault(format("picture %s", path));
         return nullptr;
     }
-    texture->m_path = path;
-    std::vector<std::uint8_t>().swap(texture->m_pixels);
     m_textures.emplace(std::string(path), texture);
     return texture;
 }
@@ -207,12 +205,8 @@ void TextureCache::deliverLoaded()
         Ref<Texture> texture;
         if (const auto found = m_textures.find(job->path); found != m_textures.end())
             texture = found->second;
-        else if (job->image && (texture = fromImage(*job->image)))
-        {
-            texture->m_path = job->path;
-            std::vector<std::uint8_t>().swap(texture->m_pixels);
+        else if (job->image && (texture = Texture::fromFile(job->path, *job->image)))
             m_textures.emplace(job->path, texture);
-        }
         else
             reportAssetFault(format("picture %s", job->path));
         for (const auto& done : job->waiting)

@@ -79,6 +79,11 @@ void setLanguage(std::string_view code)
     self.cache.clear();
 }
 
+bool rightToLeft()
+{
+    return service().typesetter.rightToLeft();
+}
+
 void clearCache()
 {
     service().cache.clear();

@@ -189,6 +189,14 @@ int pixelCount(float units, float pixelsPerUnit)
     return std::clamp(static_cast<int>(std::ceil(units * pixelsPerUnit)), 1, MaximumPixels);
 }
 
+/// The scripts of living languages that run from the right.
+bool writtenFromTheRight(PangoScript script)
+{
+    constexpr PangoScript FromTheRight[] = {PANGO_SCRIPT_ARABIC, PANGO_SCRIPT_HEBREW, PANGO_SCRIPT_SYRIAC,
+                                            PANGO_SCRIPT_THAANA, PANGO_SCRIPT_NKO};
+    return std::ranges::find(FromTheRight, script) != std::end(FromTheRight);
+}
+
 }
 
 Typesetter::Typesetter() : m_fontMap(pango_cairo_font_map_new())
@@ -209,8 +217,11 @@ void Typesetter::setLanguage(std::string_view code)
 {
     std::string tag(code);
     std::ranges::replace(tag, '_', '-');
-    pango_context_set_language(m_context.get(),
-                               tag.empty() ? pango_language_get_default() : pango_language_from_string(tag.c_str()));
+    PangoLanguage* language = tag.empty() ? pango_language_get_default() : pango_language_from_string(tag.c_str());
+    pango_context_set_language(m_context.get(), language);
+    int scripts = 0;
+    const PangoScript* script = pango_language_get_scripts(language, &scripts);
+    m_rightToLeft = scripts > 0 && writtenFromTheRight(script[0]);
     // Han characters look as the language writes them; Korean has its own cut of the same family. The emoji font is
     // left to the system's fallback: named here, it would take the figures too. The interface cuts of Arabic and
     // Thai keep to nearly the Latin line height, so that their texts fit the same boxes.

@@ -16,6 +16,7 @@ public:
     Typesetter();
 
     void setLanguage(std::string_view code);
+    bool rightToLeft() const { return m_rightToLeft; }
     Metrics measure(const Request& request);
     Picture draw(const Request& request);
 
@@ -53,6 +54,7 @@ private:
     Owned<PangoFontMap, g_object_unref> m_fontMap;
     Owned<PangoContext, g_object_unref> m_context;
     std::string m_fallbacks;
+    bool m_rightToLeft = false;
 };
 
 }

@@ -27,6 +27,17 @@ void LoadingBar::setPercent(float percent)
     changed();
 }
 
+void LoadingBar::setFromRight(bool fromRight)
+{
+    m_fromRight = fromRight;
+    changed();
+}
+
+float LoadingBar::along(float share, float length) const
+{
+    return m_fromRight && !m_vertical ? length * (1 - share) : length * share;
+}
+
 void LoadingBar::draw(Renderer& renderer, const Transform& world, float opacity)
 {
     // The track keeps its own thickness across a taller box, which is there to be touched.
@@ -45,7 +56,10 @@ void LoadingBar::draw(Renderer& renderer, const Transform& world, float opacity)
     const Transform at = world * Transform::translation({0, (box.height - thickness) / 2});
     drawSkin(m_track, renderer, at, opacity, {box.width, thickness});
     if (part > 0)
-        drawSkin(m_bar, renderer, at, opacity, {box.width * part, thickness});
+    {
+        const float start = m_fromRight ? box.width * (1 - part) : 0;
+        drawSkin(m_bar, renderer, at * Transform::translation({start, 0}), opacity, {box.width * part, thickness});
+    }
 }
 
 Slider::Slider()
@@ -78,7 +92,7 @@ void Slider::follow(Vec2 world)
     const float length = m_vertical ? box.height : box.width;
     if (length <= 0)
         return;
-    const float percent = std::clamp((m_vertical ? local.y : local.x) / length * Full, 0.0f, Full);
+    const float percent = std::clamp(along((m_vertical ? local.y : local.x) / length, 1) * Full, 0.0f, Full);
     if (percent == this->percent())
         return;
     setPercent(percent);
@@ -94,7 +108,8 @@ void Slider::draw(Renderer& renderer, const Transform& world, float opacity)
         return;
     const Size box = contentSize(), knob = m_knob->contentSize();
     const float part = percent() / Full;
-    const Vec2 centre = m_vertical ? Vec2{box.width / 2, box.height * part} : Vec2{box.width * part, box.height / 2};
+    const Vec2 centre =
+        m_vertical ? Vec2{box.width / 2, box.height * part} : Vec2{along(part, box.width), box.height / 2};
     drawSkin(m_knob, renderer, world * Transform::translation(centre - Vec2{knob.width / 2, knob.height / 2}), opacity,
              knob);
 }

@@ -36,6 +36,12 @@ struct Account
     std::uint32_t losses = 0;
     std::int64_t biggestPot = 0;
     std::int64_t highestChips = 0;
+    /// The sponsor this player bound to, by user id; 0 for none.
+    std::uint32_t sponsor = 0;
+    /// Premium currency earned as a sponsor: in all, this month, and not yet retrieved.
+    double earnedTotal = 0;
+    double earnedMonth = 0;
+    double earnedLeft = 0;
 };
 
 class AccountBook

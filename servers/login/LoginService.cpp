@@ -5,6 +5,7 @@
 #include "Data/PacketHelper.h"
 #include "Data/UserServiceRecords.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace practice
@@ -173,7 +174,11 @@ bool LoginService::onUserService(LinkId link, std::uint32_t user, std::uint16_t 
         if (!change || change->dwUserID != user)
             return false;
         const std::string name = fieldText(change->szNickName);
-        const bool valid = !name.empty() && change->wGender <= 1;
+        // A name is the player's own: one that another player has is refused, as is a blank one.
+        const std::vector<Account> everyone = m_accounts.all();
+        const bool taken = std::ranges::any_of(
+            everyone, [&](const Account& other) { return other.userId != user && other.name == name; });
+        const bool valid = name.find_first_not_of(' ') != std::string::npos && !taken && change->wGender <= 1;
         m_accounts.update(user, [&](Account& account) {
             if (!valid)
                 return;

@@ -116,7 +116,7 @@ bool RoomService::onLogon(LinkId link, Payload payload)
     {
         m_social->setRoom(member.userId, m_config.roomId);
         m_social->setReach(member.userId, this, [this, link](const CMD_GF_Message& message) {
-            m_outbox.send(link, MDM_GF_FRAME, SUB_GF_SYSTEM_MESSAGE, message);
+            m_outbox.send(link, MDM_GF_FRAME, SUB_GF_MESSAGE, message);
         });
     }
     sendRoom(link);
@@ -134,7 +134,7 @@ void RoomService::sendRoom(LinkId link)
     m_outbox.send(link, MDM_GR_INFO, SUB_GR_SERVER_INFO, info);
 
     std::vector<std::uint8_t> tables;
-    appendRecord(tables, m_config.tableCount);
+    appendRecord(tables, CMD_GR_TableInfo{m_config.tableCount});
     for (const Table& table : m_tables)
         appendRecord(tables, tagTableStatus{0, static_cast<std::uint8_t>(table.hand ? 1 : 0)});
     m_outbox.send(link, {MDM_GR_TABLE_INFO, SUB_GR_TABLE_INFO}, tables);

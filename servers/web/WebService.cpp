@@ -1,6 +1,7 @@
 #include "web/WebService.h"
 
 #include "Core/MD5.h"
+#include "web/HelpPages.h"
 
 #include <config/Settings.h>
 #include <fmt/format.h>
@@ -59,6 +60,14 @@ WebService::WebService(AccountBook& accounts, Addresses addresses, const std::st
     // The requests come to the base address itself; any other path is not found.
     m_server.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
         const std::multimap<std::string, std::string> parameters(request.params.begin(), request.params.end());
+        if (parameter(parameters, "m") == "Public" && parameter(parameters, "a") != "message")
+        {
+            if (const auto page = HelpPages::page(parameters))
+                response.set_content(*page, "text/html; charset=utf-8");
+            else
+                response.status = 404;
+            return;
+        }
         if (parameter(parameters, "a") == "message")
         {
             if (const auto page = mailPage(parameters))
@@ -74,6 +83,7 @@ WebService::WebService(AccountBook& accounts, Addresses addresses, const std::st
         throw std::runtime_error("the web services cannot listen on " + host + ":" + std::to_string(port));
     m_port = static_cast<std::uint16_t>(bound);
     m_store.emplace(m_accounts, fmt::format("http://{}:{}/", host, m_port), m_addresses.balanceChanged);
+    m_sponsors.emplace(m_accounts, m_addresses.balanceChanged);
     m_thread = std::jthread([this] { m_server.listen_after_bind(); });
     // A stop that came before the loop started would be lost.
     while (!m_server.is_running())
@@ -90,6 +100,9 @@ std::string WebService::answer(const std::multimap<std::string, std::string>& pa
     const std::string name = parameter(parameters, "name").value_or("");
     if (auto store = m_store->answer(name, parameters))
         return envelope(store->error, store->message, std::move(store->data));
+    if (parameter(parameters, "type") == "proxy")
+        if (auto sponsor = m_sponsors->answer(name, parameters))
+            return envelope(sponsor->error, sponsor->message, std::move(sponsor->data));
     if (name == "server_param")
     {
         const auto playerType = parameter(parameters, "player_type");

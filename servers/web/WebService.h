@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/AccountBook.h"
+#include "web/SponsorDesk.h"
 #include "web/StoreCounter.h"
 
 #include <httplib.h>
@@ -52,6 +53,7 @@ private:
     std::uint16_t m_port = 0;
     /// Its orders change under its own lock, whatever thread asks.
     mutable std::optional<StoreCounter> m_store;
+    mutable std::optional<SponsorDesk> m_sponsors;
     std::jthread m_thread;
 };
 

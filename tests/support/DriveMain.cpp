@@ -1,5 +1,5 @@
-// tavo-drive: the game off screen behind a line protocol, one command a line on stdin and one answer a line on
-// stdout. Game time moves only inside commands.
+// tavo-drive: the game off screen behind a line protocol, one command a line on
+// stdin and one answer a line on stdout. Game time moves only inside commands.
 #include "Harness.h"
 #include "HostServices.h"
 
@@ -17,6 +17,8 @@ int main(int argc, char** argv)
     command.add_option("--seed", options.seed, "Seed of the practice servers' chance");
     CLI11_PARSE(command, argc, argv);
 
+    // The Java virtual machine comes up while the screen opens.
+    HostServices::startJavaMachine();
     // The stepped clock comes first, so that the servers never see another.
     std::optional<Harness> harness;
     try

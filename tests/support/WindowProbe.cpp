@@ -92,5 +92,5 @@ public:
 int main()
 {
     Probe probe;
-    return GameWindow::run(probe, {});
+    return GameWindow::run([&] { return &probe; }, {});
 }

@@ -63,6 +63,8 @@ public:
     UserChatLog getNewChatLog() const { return m_userChatList.empty() ? UserChatLog{} : m_userChatList.back(); }
     /// Called when a room logon finishes: the chat of the last table is gone.
     void clearUserChatList() { m_userChatList.clear(); }
+    /// How many entries have ever been logged, so that a reader can tell whether the newest one is new to it.
+    std::uint64_t getLoggedCount() const { return m_loggedCount; }
 
     /// "XIAOX:%03d:%s", the message cut at a whole character so that the whole text fits a record.
     static std::string messageText(std::string_view message);
@@ -85,4 +87,5 @@ private:
     void addUserChat(std::uint32_t sender, std::uint32_t target, std::string_view text);
 
     std::deque<UserChatLog> m_userChatList;
+    std::uint64_t m_loggedCount = 0;
 };

@@ -6,11 +6,12 @@
 #include "Data/RoomRecords.h"
 #include "LogicLayer/GameManager/GameManager.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
-#include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/TableManager/TableManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
+#include "ModuleLayer/UIModule/UIModule.h"
 #include "Platform/MyServerList.h"
+#include "UILayer/Common/UIDialog.h"
 
 #include <stage/Log.h>
 
@@ -375,14 +376,14 @@ bool CFriendManager::canJoin(std::int32_t room)
     const CRoom* target = CRoomPlazaManager::instance()->getRoom(room);
     if (!target)
     {
-        ScreenCalls::instance()->loadingHidden();
+        CUIModule::instance()->HideLoading(0);
         return false;
     }
     const auto chips = static_cast<std::int32_t>(users()->getGlobalUserData().lScore);
     if (chips < static_cast<std::int32_t>(target->getGameServer().lMinEnterScore))
     {
-        ScreenCalls::instance()->loadingHidden();
-        ScreenCalls::instance()->dialog(CLanguageTemplate::instance()->getValue("msgbox_7"));
+        CUIModule::instance()->HideLoading(0);
+        UIDialog::show("", CLanguageTemplate::instance()->getValue("msgbox_7"));
         return false;
     }
     return true;
@@ -400,7 +401,7 @@ void CFriendManager::joinFriendRoomFromFriendView(bool ok, std::int32_t room)
 {
     if (!ok)
     {
-        ScreenCalls::instance()->loadingHidden();
+        CUIModule::instance()->HideLoading(0);
         return;
     }
     if (!canJoin(room))
@@ -417,12 +418,12 @@ void CFriendManager::actFriendJoinGameRlyFromTable(bool ok, std::int32_t room)
 {
     if (!ok)
     {
-        ScreenCalls::instance()->loadingHidden();
+        CUIModule::instance()->HideLoading(0);
         return;
     }
     if (!CRoomPlazaManager::instance()->getCurRoom())
     {
-        ScreenCalls::instance()->loadingHidden();
+        CUIModule::instance()->HideLoading(0);
         stage::log("CChangeview::onClickReturnToRoom is NULL");
         return;
     }
@@ -459,14 +460,14 @@ void CFriendManager::joinFriendGameFromTable(std::int32_t room, std::uint32_t fr
     if (!CRoomPlazaManager::instance()->getCurRoom())
     {
         stage::log("CChangeview::onClickReturnToRoom is NULL");
-        ScreenCalls::instance()->loadingHidden();
+        CUIModule::instance()->HideLoading(0);
         return;
     }
     if (const CTable* table = CTableManager::instance()->getCurrTable())
         for (std::uint16_t chair = 0; chair < MAX_CHAIR; ++chair)
             if (table->getChairInfo(chair) == friendId)
             {
-                ScreenCalls::instance()->loadingHidden();
+                CUIModule::instance()->HideLoading(0);
                 return;
             }
     if (!canJoin(room) || !leaveTable())

@@ -3,8 +3,8 @@
 #include "Core/LanguageTemplate.h"
 #include "Data/PacketHelper.h"
 #include "LogicLayer/FriendManager/FriendManager.h"
-#include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "Platform/FacebookProxy.h"
 #include "Platform/MyServerList.h"
@@ -241,7 +241,7 @@ void CLoginManager::onLogonOption(Payload payload)
     }
     stage::log("SUB_GP_LOGON_OPTION :  dwNoviceStep = %d ", option->dwNoviceStep);
     if (option->dwGuideFlag == 0)
-        ScreenCalls::instance()->call(ScreenCalls::instance()->createNewerGuide, "createNewerGuide");
+        CDialogModule::instance()->createNewerGuide();
     actNewerGuideState(option->dwNoviceStep);
     if (option->wLoginDays != 0)
         actDailylogRewardFinish(*option);
@@ -249,13 +249,22 @@ void CLoginManager::onLogonOption(Payload payload)
 
 void CLoginManager::actDailylogRewardFinish(const CMD_GP_LogonOption& option)
 {
-    ScreenCalls::instance()->call(ScreenCalls::instance()->dailylogRewardFinish, "dailylogRewardFinish", option);
+    CDialogModule::instance()->actDailylogRewardFinish(option);
 }
 
 void CLoginManager::actNewerGuideState(std::uint32_t bits)
 {
     m_nGuideValue = bits;
     m_listeners.notify(&ILoginEvent::actNewerGuideState);
+}
+
+bool CLoginManager::finishGuideStep(std::uint32_t bit)
+{
+    if ((m_nGuideValue & bit) == bit)
+        return false;
+    onRequestGuideRet(bit);
+    actNewerGuideState(m_nGuideValue | bit);
+    return true;
 }
 
 bool CLoginManager::onRequestGuideRet(std::uint32_t bit)

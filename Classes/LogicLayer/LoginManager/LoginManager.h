@@ -64,6 +64,8 @@ public:
     bool sendLoginPackage();
     /// Reports one finished guide step.
     bool onRequestGuideRet(std::uint32_t bit);
+    /// A control's first use: reports its step and keeps the bit, unless it was done before. True when it was new.
+    bool finishGuideStep(std::uint32_t bit);
 
     std::uint32_t getGuideValue() const { return m_nGuideValue; }
     const char* getThemeUri() const { return "ui/"; }

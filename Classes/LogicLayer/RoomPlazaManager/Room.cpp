@@ -5,10 +5,10 @@
 #include "Data/PacketHelper.h"
 #include "LogicLayer/GameManager/GameManager.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
-#include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/TableManager/TableManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "Platform/MyServerList.h"
+#include "UILayer/Common/UIDialog.h"
 
 #include <stage/Log.h>
 
@@ -343,7 +343,7 @@ void CRoom::onSitFailed(Payload payload)
         stage::log("CRoomPlazaModule onConnectRoomFail");
     }
     else
-        ScreenCalls::instance()->dialog(CLanguageTemplate::instance()->getValue("SitDownError"));
+        UIDialog::show("", CLanguageTemplate::instance()->getValue("SitDownError"));
 }
 
 bool CRoom::onRequestSitDown(std::uint16_t table, std::uint16_t chair, const std::string& password)

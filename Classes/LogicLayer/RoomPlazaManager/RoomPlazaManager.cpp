@@ -6,10 +6,10 @@
 #include "LogicLayer/GameManager/GameManager.h"
 #include "LogicLayer/LoginManager/LoginManager.h"
 #include "LogicLayer/PlazaManager/PlazaManager.h"
-#include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/TableManager/TableManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
+#include "ModuleLayer/UIModule/UIModule.h"
 #include "Platform/MyServerList.h"
 
 #include <stage/Clock.h>
@@ -194,7 +194,7 @@ void CRoomPlazaManager::backToPlaza(std::string_view why)
     CUserManager::instance()->setQuickEnterFlag(QuickEnter::None);
     // A lobby that waits under the mask after play now takes itself back and returns to the lobby state.
     stage::NotificationCenter::instance().post(GameViewEnterFailed);
-    ScreenCalls::instance()->loadingHidden();
+    CUIModule::instance()->HideLoading(0);
     if (states()->GetCurrentState() != states()->GetPlazaState())
         states()->changeState(states()->GetPlazaState());
 }

@@ -15,6 +15,12 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
+
+/// Posted when the room server cannot be reached or refuses a quick entry, for the lobby that waits under the mask.
+inline constexpr std::string_view GameViewEnterFailed = "GameViewEnterFailed";
+/// Posted by the table when the player's own seat is first shown.
+inline constexpr std::string_view GameViewHasEnter = "GameViewHasEnter";
 
 class IRoomPlazaEvent
 {

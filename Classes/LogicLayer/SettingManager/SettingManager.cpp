@@ -3,8 +3,10 @@
 #include "ComLayer/SocketManager.h"
 #include "Core/LanguageTemplate.h"
 #include "Data/LogonRecords.h"
-#include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
+#include "UILayer/Common/UIDialog.h"
+#include "UILayer/Common/UIGoldRain.h"
 
 #include <stage/Log.h>
 
@@ -125,8 +127,8 @@ bool CSettingManager::OnMDM_GP_USER(std::uint16_t sub, Payload payload)
             return false;
         if (result->cbSuccess != 0)
             users()->updateUserFaceId(result->wFaceID);
-        ScreenCalls::instance()->dialog(
-            CLanguageTemplate::instance()->getValue(result->cbSuccess != 0 ? "head_success" : "head_Fail"));
+        UIDialog::show("",
+                       CLanguageTemplate::instance()->getValue(result->cbSuccess != 0 ? "head_success" : "head_Fail"));
         return true;
     }
     case SUB_GP_RANKING_LIST: return OnSubRankingList(payload);
@@ -152,8 +154,7 @@ bool CSettingManager::OnSubRankingList(Payload payload)
         m_mpUserRank.emplace(static_cast<std::int32_t>(i), record);
         pages = pagesFor(record.nTotal).value_or(pages);
     }
-    ScreenCalls* screens = ScreenCalls::instance();
-    screens->call(screens->rankingLoadFinish, "rankingLoadFinish", pages);
+    CDialogModule::instance()->actRankingLoadFinish(pages);
     return true;
 }
 
@@ -167,7 +168,7 @@ bool CSettingManager::OnSubDailyLogin(Payload payload)
     if (__builtin_add_overflow(chips, std::int64_t{result->lReward}, &chips))
         return false;
     users()->updateUserLscore(chips);
-    ScreenCalls* screens = ScreenCalls::instance();
-    screens->call(screens->dailyRewardTaken, "dailyRewardTaken");
+    CDialogModule::instance()->closeDailylogReward();
+    UIGoldRain::show();
     return true;
 }

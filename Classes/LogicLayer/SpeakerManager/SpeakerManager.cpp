@@ -5,7 +5,10 @@
 namespace
 {
 
-constexpr std::array<CMD_Command, 4> Commands{{{160, 554}, {161, 554}, {200, 554}, {162, 554}}};
+constexpr std::uint16_t SpeakerGame = 160, SpeakerFrame = 161, SpeakerPresent = 162, SpeakerVideo = 200;
+constexpr std::uint16_t SpeakerSub = 554;
+constexpr std::array<CMD_Command, 4> Commands{
+    {{SpeakerGame, SpeakerSub}, {SpeakerFrame, SpeakerSub}, {SpeakerVideo, SpeakerSub}, {SpeakerPresent, SpeakerSub}}};
 
 }
 
@@ -19,8 +22,15 @@ void CSpeakerManager::destroy()
     CMessageSubject::instance()->DelObserver(Commands, this);
 }
 
-bool CSpeakerManager::onUpdate(CMD_Command, Payload)
+bool CSpeakerManager::onUpdate(CMD_Command command, Payload payload)
 {
-    // The loudspeaker has no screen of its own.
+    switch (command.wMainCmdID)
+    {
+    case SpeakerGame: OnSocetSpeakerGame(command.wSubCmdID, payload); break;
+    case SpeakerFrame: OnSocetSpeakerFrame(command.wSubCmdID, payload); break;
+    case SpeakerPresent: OnSocetSpeakerPresent(command.wSubCmdID, payload); break;
+    case SpeakerVideo: OnSocetSpeakerVideo(command.wSubCmdID, payload); break;
+    default: break;
+    }
     return true;
 }

@@ -8,15 +8,15 @@ bool CTableManager::OnSocketTableInfo(std::uint16_t sub, Payload payload)
 {
     if (sub == SUB_GR_TABLE_INFO)
     {
-        const auto count = payload.leading<std::uint16_t>();
-        const auto statuses = payload.after(sizeof(std::uint16_t)).array<tagTableStatus>();
-        if (!count || !statuses || statuses->size() != *count)
+        const auto info = payload.leading<CMD_GR_TableInfo>();
+        const auto statuses = payload.after(sizeof(CMD_GR_TableInfo)).array<tagTableStatus>();
+        if (!info || !statuses || statuses->size() != info->wTableCount)
         {
             stage::log("CTableManager::OnSocketTableInfo table list of %d bytes dropped", payload.size());
             return false;
         }
         m_tables.clear();
-        for (std::uint16_t id = 0; id < *count; ++id)
+        for (std::uint16_t id = 0; id < info->wTableCount; ++id)
         {
             auto table = std::make_unique<CTable>(id);
             table->setTableStatus((*statuses)[id]);

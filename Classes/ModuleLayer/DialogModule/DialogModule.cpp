@@ -1,14 +1,16 @@
 #include "ModuleLayer/DialogModule/DialogModule.h"
 
 #include "LogicLayer/MiniGameManager/MiniGameManager.h"
-#include "LogicLayer/ScreenCalls.h"
 #include "ModuleLayer/MiniGameModule/MiniGameModule.h"
 #include "ModuleLayer/PlazaModule/PlazaModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Activity/ActivityView.h"
 #include "UILayer/DailyLog/DailylogReward.h"
+#include "UILayer/Mail/MailView.h"
 #include "UILayer/MiniGame/MiniGameView.h"
 #include "UILayer/NewerGuide/NewerGuide.h"
+#include "UILayer/Ranking/RankingView.h"
+#include "UILayer/Setting/SettingHelpView.h"
 #include "UILayer/Store/StoreView.h"
 #include "UILayer/Task/TaskView.h"
 
@@ -93,11 +95,7 @@ void CDialogModule::closeMiniGameLayer()
 
 void CDialogModule::init()
 {
-    CUIModule::instance()->setStoreMaker([]() -> stage::Node* { return CStoreView::create(); });
-    ScreenCalls::instance()->createNewerGuide = [this] { createNewerGuide(); };
-    ScreenCalls::instance()->dailylogRewardFinish = [this](const CMD_GP_LogonOption& option) {
-        actDailylogRewardFinish(option);
-    };
+    CLoginManager::instance()->addEventListener(this);
 }
 
 CDailylogReward* CDialogModule::createDailylogReward()
@@ -118,6 +116,13 @@ void CDialogModule::createActivityLayer()
 {
     if (!isOpen(Dialog::Activity))
         open(Dialog::Activity, CActivityView::create());
+}
+
+const std::map<int, CActivityItem*>& CDialogModule::getActivityItem() const
+{
+    static const std::map<int, CActivityItem*> none;
+    const auto* view = dynamic_cast<const CActivityView*>(get(Dialog::Activity));
+    return view ? view->get_m_mpActivityItem() : none;
 }
 
 void CDialogModule::onRequestActivityList()
@@ -158,14 +163,33 @@ void CDialogModule::createGuideSelect()
 
 void CDialogModule::createNewerGuideNet()
 {
-    // The tutorial is a page of the help view, which the settings provide.
     stage::log("CDialogModule::createNewerGuideNet");
+    close(Dialog::NewerGuideNet);
+    open(Dialog::NewerGuideNet, CSettingHelpView::create(CSettingHelpView::Tutorial));
 }
 
 void CDialogModule::createTaskLayer()
 {
     if (!isOpen(Dialog::Task))
         open(Dialog::Task, CTaskView::create());
+}
+
+void CDialogModule::createRankingLayer()
+{
+    if (!isOpen(Dialog::Ranking))
+        open(Dialog::Ranking, CRankingView::create());
+}
+
+void CDialogModule::createMailLayer()
+{
+    if (!isOpen(Dialog::Mail))
+        open(Dialog::Mail, CMailView::create());
+}
+
+void CDialogModule::actRankingLoadFinish(std::int32_t pages)
+{
+    if (auto* view = dynamic_cast<CRankingView*>(get(Dialog::Ranking)))
+        view->actRankingLoadFinish(pages);
 }
 
 namespace
@@ -178,23 +202,30 @@ CTaskView* taskView(const CDialogModule& dialogs)
 
 }
 
+void CDialogModule::actTaskLoadFinish()
+{
+    stage::log("actTaskLoadFinish");
+    if (CTaskView* view = taskView(*this))
+        view->actTaskLoadFinish();
+}
+
 void CDialogModule::actTaskScheduleFinish()
 {
-    stage::log("CDialogModule::actTaskScheduleFinish");
+    stage::log("actTaskScheduleFinish");
     if (CTaskView* view = taskView(*this))
         view->actTaskScheduleFinish();
 }
 
 void CDialogModule::actTaskRewardSuccess(const tagTaskReward& reward)
 {
-    stage::log("CDialogModule::actTaskRewardSuccess %d", static_cast<int>(reward.wTaskID));
+    stage::log("actTaskRewardSuccess");
     if (CTaskView* view = taskView(*this))
         view->actTaskRewardSuccess(reward);
 }
 
 void CDialogModule::actTaskRewardFail(std::int32_t taskId)
 {
-    stage::log("CDialogModule::actTaskRewardFail %d", taskId);
+    stage::log("actTaskRewardFail");
     if (CTaskView* view = taskView(*this))
         view->actTaskRewardFail(taskId);
 }

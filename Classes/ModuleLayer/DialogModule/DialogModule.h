@@ -7,16 +7,19 @@
 #include "Core/Singleton.h"
 #include "Data/LogonRecords.h"
 #include "Data/RewardRecords.h"
+#include "LogicLayer/LoginManager/LoginManager.h"
 #include "UILayer/Common/ViewBase.h"
 
 #include <stage/Object.h>
 
 #include <cstddef>
+#include <map>
 
 class ActivityList;
+class CActivityItem;
 class CDailylogReward;
 
-class CDialogModule : public Singleton<CDialogModule>, public CModuleBase
+class CDialogModule final : public Singleton<CDialogModule>, public CModuleBase, public LogingManagerDelegate
 {
 public:
     enum class Dialog : std::size_t
@@ -54,10 +57,16 @@ public:
     void closeAllDialogView();
     CViewBase* getMailLayer() const { return get(Dialog::Mail); }
 
-    /// Lets the login manager open the daily reward.
+    /// Would join the login manager's listeners; the login manager calls this module directly instead.
     void init();
+    void destroy() {}
+    void onLoginSuccess() override {}
+    void onLoginFail(const std::string&) override {}
+    void actNewerGuideState() override {}
 
     void createTaskLayer();
+    void createRankingLayer();
+    void createMailLayer();
     /// The guide narrows the lobby's scroll area while it is open.
     void createNewerGuide();
     void closeNewerGuide();
@@ -67,6 +76,8 @@ public:
     void createActivityLayer();
     void onRequestActivityList();
     void loadActivityListFinish(ActivityList* list);
+    /// The open activity view's items by tab; none while it is closed.
+    const std::map<int, CActivityItem*>& getActivityItem() const;
     void actDailylogRewardFinish(const CMD_GP_LogonOption& option);
     /// The daily reward, or null when it cannot be made or is open already.
     CDailylogReward* createDailylogReward();
@@ -75,9 +86,12 @@ public:
     void closeMiniGameLayer();
 
     // The task manager's answers, for the open task view.
+    void actTaskLoadFinish();
     void actTaskScheduleFinish();
     void actTaskRewardSuccess(const tagTaskReward& reward);
     void actTaskRewardFail(std::int32_t taskId);
+    /// A ranking page came, with the number of pages of its ranking.
+    void actRankingLoadFinish(std::int32_t pages);
 
 private:
     stage::Weak<CViewBase>& slot(Dialog dialog);

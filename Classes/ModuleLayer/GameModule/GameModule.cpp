@@ -1,13 +1,19 @@
 #include "ModuleLayer/GameModule/GameModule.h"
 
+#include "LogicLayer/ChatManager/ChatManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "UILayer/Friend/FriendListView.h"
 #include "UILayer/Table/GameView.h"
+#include "UILayer/Table/PlayerInfo.h"
+#include "UILayer/Table/PopView.h"
 
 #include <stage/Layer.h>
 
 void CGameModule::init()
 {
     CGameManager::instance()->addEventListener(this);
+    CChatManager::instance()->addEventListener(this);
+    CFriendManager::instance()->setTableFriendEvent(this);
 }
 
 void CGameModule::removeChildGameView()
@@ -16,6 +22,9 @@ void CGameModule::removeChildGameView()
     if (m_gameView)
         m_gameView->removeFromParent();
     m_gameView = nullptr;
+    m_pPopView = nullptr;
+    m_pPlayerInfo = nullptr;
+    m_pFriendListView = nullptr;
     CUserManager::instance()->clearData();
 }
 
@@ -26,6 +35,10 @@ void CGameModule::actEnterGame(std::uint32_t user, std::uint16_t table, ChairId 
         m_gameView = CGameView::create();
         if (!m_gameView)
             return;
+        if (!m_pPopView)
+            m_pPopView = CPopView::create();
+        if (m_pPopView)
+            m_gameView->getDisplayerLayer()->addChild(m_pPopView.get(), CPopView::Z);
         if (stage::Layer* root = getRoot())
             root->addChild(m_gameView.get(), GameViewZ);
         CGameManager::instance()->init();
@@ -42,6 +55,92 @@ void CGameModule::actUserQuitGame(std::uint32_t user, ChairId chair)
     const IGameRoom* room = CGameManager::instance()->getRoom();
     if (m_gameView && !(room && room->checkIsSelf(user)))
         m_gameView->actUserQuitGame(user, chair);
+}
+
+CPlayerInfo* CGameModule::createPlayInfo()
+{
+    m_pPlayerInfo = CPlayerInfo::create();
+    return m_pPlayerInfo.get();
+}
+
+void CGameModule::closePlayInfo()
+{
+    if (!m_pPlayerInfo)
+        return;
+    m_pPlayerInfo->removeFromParent();
+    m_pPlayerInfo = nullptr;
+}
+
+CFriendListView* CGameModule::createFriendListView()
+{
+    m_pFriendListView = CFriendListView::create();
+    return m_pFriendListView.get();
+}
+
+CPlayerInfo* CGameModule::openCard() const
+{
+    return m_gameView ? m_pPlayerInfo.get() : nullptr;
+}
+
+void CGameModule::actFriendIndividualStatus(bool friends, bool followed)
+{
+    if (CPlayerInfo* card = openCard())
+        card->actFriendIndividualStatus(friends, followed);
+}
+
+void CGameModule::actIndividualAddResult(bool ok)
+{
+    if (CPlayerInfo* card = openCard())
+        card->actIndividualAddResult(ok);
+}
+
+void CGameModule::actIndividualAbolishResult(bool ok)
+{
+    if (CPlayerInfo* card = openCard())
+        card->actIndividualAbolishResult(ok);
+}
+
+void CGameModule::actFriendListLoadFinish(std::int32_t count)
+{
+    if (m_gameView && m_pFriendListView && m_pFriendListView->isOpen())
+        m_pFriendListView->actFriendListLoadFinish(count);
+}
+
+void CGameModule::actPopChatContent(std::int32_t sender, std::int32_t target, std::string_view text)
+{
+    if (!m_gameView)
+        return;
+    m_gameView->updateChatLog();
+    if (!m_pPopView)
+        return;
+    feedPopView();
+    m_pPopView->actPopChatContent(sender, target, text);
+}
+
+void CGameModule::feedPopView()
+{
+    const IGameRoom* room = CGameManager::instance()->getRoom();
+    m_pPopView->setMyUserID(static_cast<std::int32_t>(CUserManager::instance()->getGlobalUserID()));
+    for (std::int32_t index = 0; index < MAX_CHAIR; ++index)
+    {
+        const CChairItem* seat = m_gameView->getChairItem(index);
+        const std::uint32_t user = seat ? seat->getUserId() : 0;
+        if (user == 0)
+        {
+            m_pPopView->setIndexChairUserId(index, -1);
+            m_pPopView->setIndexChairUserName(index, "");
+            m_pPopView->setIndexChairNumber(index, -1);
+            m_pPopView->set_m_aiContentSizeOfPlayHead(index, {});
+            m_pPopView->setChairPosition(index, {});
+            continue;
+        }
+        const CMD_GR_UserData* record = room ? room->getUserData(user) : nullptr;
+        m_pPopView->setIndexChairUserId(index, static_cast<std::int32_t>(user));
+        m_pPopView->setIndexChairUserName(index, record ? fieldText(record->szUserName) : std::string());
+        m_pPopView->setIndexChairNumber(index, seat->getChairIndex());
+        m_pPopView->set_m_aiContentSizeOfPlayHead(index, seat->getUserIcoSize());
+        m_pPopView->setChairPosition(index, seat->position());
+    }
 }
 
 template <class... Params, class... Args>

@@ -6,9 +6,7 @@
 #include "LogicLayer/MessageManager/MessageManager.h"
 #include "LogicLayer/PlazaManager/PlazaManager.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
-#include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/TaskManager/TaskManager.h"
-#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/FriendModule/FriendModule.h"
 #include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
@@ -18,10 +16,7 @@
 #include "ModuleLayer/RoomPlazaModule/RoomPlazaModule.h"
 #include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
-#include "UILayer/Common/UIDialog.h"
-#include "UILayer/Common/UIGoldRain.h"
 #include "UILayer/Plaza/PlazaView.h"
-#include "UILayer/Ranking/RankingView.h"
 
 namespace ScreenSteps
 {
@@ -31,19 +26,6 @@ void join(CGameStateManager& machine)
     // Once for the machine's life: init may run again and keeps the states it made.
     if (!machine.GetLoginState()->steps.enter.empty())
         return;
-    ScreenCalls* screens = ScreenCalls::instance();
-    screens->showDialog = [](const std::string& text) { UIDialog::show("", text); };
-    screens->hideLoading = [] { CUIModule::instance()->HideLoading(0); };
-    screens->rankingLoadFinish = [](std::int32_t pages) {
-        CViewBase* open = CDialogModule::instance()->get(CDialogModule::Dialog::Ranking);
-        if (auto* view = dynamic_cast<CRankingView*>(open))
-            view->actRankingLoadFinish(pages);
-    };
-    screens->dailyRewardTaken = [] {
-        CDialogModule::instance()->closeDailylogReward();
-        UIGoldRain::show();
-    };
-
     machine.GetLoginState()->steps = {
         .enter = {[] { CLoginModule::instance()->init(); }, [] { CLoginManager::instance()->init(); },
                   [] { CPlazaManager::instance()->init(); }},

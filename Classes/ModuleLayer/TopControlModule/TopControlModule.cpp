@@ -1,9 +1,20 @@
 #include "ModuleLayer/TopControlModule/TopControlModule.h"
 
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "UILayer/Setting/SettingView.h"
 #include "UILayer/TopControl/TopControlView.h"
+#include "UILayer/UserInfo/UserInfoView.h"
 
 #include <stage/Log.h>
+
+#include <utility>
+
+namespace
+{
+
+constexpr int OverBarZ = 200;
+
+}
 
 void CTopControlModule::init()
 {
@@ -26,6 +37,8 @@ void CTopControlModule::destroy()
             m_pView->removeFromParent(true);
         m_pView = nullptr;
     }
+    m_pSettingView = nullptr;
+    m_pUserInfoView = nullptr;
     m_nEnterType = GameViewEnterType::None;
     CUserManager::instance()->removeEventListener(this);
     CLoginManager::instance()->removeEventListener(this);
@@ -57,8 +70,47 @@ void CTopControlModule::updateUserGender(std::int32_t gender)
 
 void CTopControlModule::updateUserFaceId(std::int32_t faceId)
 {
-    if (m_pView)
-        m_pView->UpdateUserFaceId(faceId);
+    if (!m_pView)
+        return;
+    m_pView->UpdateUserFaceId(faceId);
+    if (CUserInfoView* profile = m_pUserInfoView.get())
+        profile->UpdateUserFaceId(faceId);
+    if (CSettingView* settings = m_pSettingView.get())
+        settings->refreshHead();
+}
+
+void CTopControlModule::createSettingView()
+{
+    if (!m_pView || m_pSettingView)
+        return;
+    if (CSettingView* view = CSettingView::create())
+    {
+        m_pView->addChild(view, OverBarZ);
+        m_pSettingView = view;
+    }
+}
+
+void CTopControlModule::CloseSettingView()
+{
+    if (CSettingView* view = std::exchange(m_pSettingView, nullptr).get())
+        view->removeFromParent(true);
+}
+
+void CTopControlModule::createUserInfoView()
+{
+    if (!m_pView || m_pUserInfoView)
+        return;
+    if (CUserInfoView* view = CUserInfoView::create())
+    {
+        m_pView->addChild(view, OverBarZ);
+        m_pUserInfoView = view;
+    }
+}
+
+void CTopControlModule::CloseUserInfoView()
+{
+    if (CUserInfoView* view = std::exchange(m_pUserInfoView, nullptr).get())
+        view->removeFromParent(true);
 }
 
 void CTopControlModule::updateUserName(const char* name)

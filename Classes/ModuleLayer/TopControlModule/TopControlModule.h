@@ -9,11 +9,14 @@
 #include "ModuleLayer/GameState/PlazaState.h"
 
 #include <stage/Log.h>
+#include <stage/Object.h>
 
 #include <cstdint>
 #include <string>
 
+class CSettingView;
 class CTopControlView;
+class CUserInfoView;
 
 class CTopControlModule final : public Singleton<CTopControlModule>,
                                 public CModuleBase,
@@ -38,9 +41,13 @@ public:
     GameViewEnterType getGameViewEnterType() const { return m_nEnterType; }
     void actShowReturnORSetting(std::uint8_t which);
     void UpdateUserPresent();
-    /// The profile and settings views belong to the social screens; until they exist the buttons open nothing.
-    void createSettingView() { stage::log("CTopControlModule::createSettingView"); }
-    void createUserInfoView() { stage::log("CTopControlModule::createUserInfoView"); }
+    /// At most one of each, over the top bar.
+    void createSettingView();
+    void CloseSettingView();
+    CSettingView* getSettingView() const { return m_pSettingView.get(); }
+    void createUserInfoView();
+    void CloseUserInfoView();
+    CUserInfoView* getUserInfoView() const { return m_pUserInfoView.get(); }
     void UpdateUserInfo();
     void setTopControlViewVisible(bool visible);
     void UpdateUserExp(std::int32_t, std::int32_t) {}
@@ -50,5 +57,7 @@ public:
 
 private:
     CTopControlView* m_pView = nullptr;
+    stage::Weak<CSettingView> m_pSettingView;
+    stage::Weak<CUserInfoView> m_pUserInfoView;
     GameViewEnterType m_nEnterType = GameViewEnterType::None;
 };

@@ -122,7 +122,6 @@ void CUIModule::init()
     CGameModule::instance()->setRoot(m_pGameLayer);
     CFriendModule::instance()->setRoot(m_pFriendLayer);
     CDialogModule::instance()->setRoot(m_pDialogLayer);
-    CDialogModule::instance()->init();
     CMessageModule::instance()->setRoot(m_pMessageLayer);
 
     stage::Puppet::addFile(ViewRecipe::layoutPath("Loading"));
@@ -185,9 +184,9 @@ void CUIModule::onClickMaskLayer()
 void CUIModule::ShowStore()
 {
     stage::Node* root = getRoot();
-    if (!root || getStoreView() || !m_storeMaker)
+    if (!root || getStoreView())
         return;
-    if (stage::Node* store = m_storeMaker())
+    if (CStoreView* store = CStoreView::create())
         root->addChild(store, StoreZ, StoreTag);
 }
 

@@ -60,9 +60,6 @@ public:
     void onClickMaskLayer();
 
     // The store view lies above the module layers; system messages wait while it is open, and come on its closing.
-    /// Makes the store view, autoreleased; the store's module provides it.
-    using StoreMaker = std::function<stage::Node*()>;
-    void setStoreMaker(StoreMaker maker) { m_storeMaker = std::move(maker); }
     void ShowStore();
     void CloseStore();
     stage::Node* getStoreView() const;
@@ -134,5 +131,4 @@ private:
     stage::Weak<stage::Layer> m_pLoadingLayer;
     stage::Ref<QHWebView> m_pWebView;
     std::int32_t m_nShareHandType = 0;
-    StoreMaker m_storeMaker;
 };

@@ -55,6 +55,8 @@ public:
     static std::string withPlayerQuery(const std::string& address, std::string_view roleName, std::string_view client);
 
     std::size_t activityCount() const { return m_mapItems.size(); }
+    /// The items by tab index + 1.
+    const std::map<int, CActivityItem*>& get_m_mpActivityItem() const { return m_mapItems; }
 
 private:
     void showPage(const std::string& address);

@@ -8,6 +8,11 @@
 #include <stage/Label.h>
 #include <stage/Layout.h>
 #include <stage/Menu.h>
+#include <stage/Panel.h>
+#include <stage/ScrollView.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -15,12 +20,15 @@ namespace
 constexpr float PopInSeconds = 0.22f;
 constexpr float PopInFrom = 0.86f;
 constexpr std::string_view PressSound = "audio_button";
+constexpr float CaptionMargin = 12;
 
 }
 
 std::string ViewRecipe::layoutPath(std::string_view name)
 {
-    return stage::format("%s%s", ThemeRoot, std::string(name) + ".ExportJson");
+    // A name that brings its own extension is a file of its own kind; the others are the editor's exports.
+    const bool named = name.ends_with(".json");
+    return stage::format("%s%s", ThemeRoot, std::string(name) + (named ? "" : ".ExportJson"));
 }
 
 stage::Menu* ViewRecipe::addTapCatcher(stage::Node& view, int priority, int z, std::function<void()> action,
@@ -63,6 +71,17 @@ stage::Widget* ViewRecipe::addCentredLayout(stage::Node& parent, std::string_vie
     return panel;
 }
 
+void ViewRecipe::addBackdrop(stage::Node& parent)
+{
+    const stage::Size window = stage::Director::instance().windowSize();
+    auto* backdrop = stage::create<stage::ImageView>();
+    backdrop->setContentSize(window);
+    backdrop->setPicture(BackdropPicture);
+    backdrop->setAnchorPoint({0.5f, 0.5f});
+    backdrop->setPosition({window.width / 2, window.height / 2});
+    parent.addChild(backdrop);
+}
+
 void ViewRecipe::onRelease(stage::Widget* button, std::function<void()> handler)
 {
     if (!button)
@@ -84,6 +103,35 @@ void ViewRecipe::setText(stage::Label* label, std::string_view key)
 std::string ViewRecipe::text(std::string_view key)
 {
     return CLanguageTemplate::instance()->getValue(std::string(key));
+}
+
+stage::Size ViewRecipe::captionBox(const stage::Node& button)
+{
+    const stage::Size size = button.contentSize();
+    return {std::max(size.width * std::abs(button.scaleX()) - 2 * CaptionMargin, 0.0f),
+            size.height * std::abs(button.scaleY())};
+}
+
+void ViewRecipe::fillList(stage::ScrollView& list, std::span<stage::Node* const> rows, const ListRows& placing)
+{
+    const std::size_t columns = std::max<std::size_t>(placing.columns, 1);
+    const auto lines = static_cast<float>((rows.size() + columns - 1) / columns);
+    const stage::Size view = list.contentSize();
+    const float height = std::max(std::trunc(lines * placing.extent), std::trunc(view.height));
+    const float width =
+        std::max({static_cast<float>(columns) * placing.columnWidth, placing.width, std::trunc(view.width)});
+    list.setInnerSize({width, height});
+    for (std::size_t k = 0; k < rows.size(); ++k)
+    {
+        stage::Node& row = *rows[k];
+        row.setAnchorPoint({0, 0});
+        row.setPosition(
+            stage::readingPlace(*list.inner(), row,
+                                {static_cast<float>(k % columns) * placing.columnWidth,
+                                 height - placing.top - static_cast<float>(k / columns + 1) * placing.step}));
+        list.inner()->addChild(&row);
+    }
+    list.scrollToTop();
 }
 
 void ViewRecipe::popIn(stage::Node& panel)

@@ -6,7 +6,9 @@
 #include <stage/Widget.h>
 #include <stage/WidgetLayer.h>
 
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +17,7 @@ namespace stage
 {
 class Label;
 class Menu;
+class ScrollView;
 }
 
 class ViewRecipe
@@ -35,7 +38,7 @@ public:
         return node.get();
     }
 
-    /// The theme root, the layout's name and ".ExportJson".
+    /// The theme root, the layout's name and ".ExportJson", unless the name ends in ".json" already.
     static std::string layoutPath(std::string_view name);
 
     /// The name of every tap catcher, for finding it on the screen.
@@ -50,6 +53,10 @@ public:
     static stage::WidgetLayer* addWidgetLayer(stage::Node& view, int z, int priority);
     /// The layout's root panel, anchored at its lower left corner and centred in the window; null if it is missing.
     static stage::Widget* addCentredLayout(stage::Node& parent, std::string_view name);
+    /// The picture that full-window screens stand on; a path of its own, not under the theme root.
+    static constexpr std::string_view BackdropPicture = "ui/common/bj.jpg";
+    /// The backdrop, anchored at its centre in the middle of the window and sized to it, below what comes later.
+    static void addBackdrop(stage::Node& parent);
 
     /// A button's release plays the press sound and runs the handler.
     static void onRelease(stage::Widget* button, std::function<void()> handler);
@@ -57,6 +64,28 @@ public:
     /// A fixed text in the current language; a missing key shows the empty text.
     static void setText(stage::Label* label, std::string_view key);
     static std::string text(std::string_view key);
+
+    /// The box of a caption that code lays over a button: the button's size on the screen, less a margin at each end,
+    /// so that a long text shrinks to fit it.
+    static stage::Size captionBox(const stage::Node& button);
+
+    /// How a list places its rows, top down and left to right.
+    struct ListRows
+    {
+        /// From one row's lower edge to the next one's.
+        float step = 0;
+        /// Each row's share of the inner panel's height.
+        float extent = 0;
+        /// Room above the first row.
+        float top = 0;
+        std::size_t columns = 1;
+        float columnWidth = 0;
+        /// The inner panel is at least this wide, and at least as wide and tall as the list.
+        float width = 0;
+    };
+    /// Sizes the list's inner panel for the rows, adds them to it in order, each by its lower left corner, and scrolls
+    /// to the top.
+    static void fillList(stage::ScrollView& list, std::span<stage::Node* const> rows, const ListRows& placing);
 
     /// A dialog's panel grows into place as it opens.
     static void popIn(stage::Node& panel);

@@ -93,7 +93,8 @@ void CEliminateView::createEliminateItemShow()
         if (!item)
             return;
         item->setAnchorPoint({0, 0});
-        item->setPosition({static_cast<float>(column) * ItemStep + FirstItem.x, FirstItem.y});
+        item->setPosition(stage::readingPlace(*m_mapPages[pageIndex], *item,
+                                              {static_cast<float>(column) * ItemStep + FirstItem.x, FirstItem.y}));
         m_mapPages[pageIndex]->addChild(item);
         item->showEliminateInfo(roomId, column);
         m_mapItems[i] = item;

@@ -12,6 +12,7 @@
 #include <stage/Button.h>
 #include <stage/Director.h>
 #include <stage/Label.h>
+#include <stage/Layout.h>
 #include <stage/Log.h>
 #include <stage/Panel.h>
 #include <stage/ScrollView.h>
@@ -79,7 +80,7 @@ bool CFriendView::init()
     m_nPage = 1;
 
     stage::Vec2 at = place->position();
-    const float step = place->contentSize().width * place->scaleX() + TabGap;
+    const float step = stage::readingStep(place->contentSize().width * place->scaleX() + TabGap);
     for (std::size_t i = 0; i < std::size(ListTypes); ++i, at.x += step)
     {
         const auto tab = stage::makeRef<stage::Button>();
@@ -93,6 +94,7 @@ bool CFriendView::init()
         m_tabs.push_back(tab.get());
         const auto label = stage::makeRef<stage::Label>();
         label->setFontSize(TabFontSize);
+        label->setBox(ViewRecipe::captionBox(*tab));
         label->setPosition(at);
         label->setKey(stage::format("FriendType%d", ListTypes[i]));
         m_pLayout->addChild(label.get(), TabLabelZ);
@@ -202,55 +204,39 @@ void CFriendView::touchToBack()
     createFriendItem();
 }
 
+template <class Records, class Record>
+std::vector<stage::Node*> CFriendView::makeRows(const Records& records, float& height,
+                                                void (CFriendItem::*fill)(const Record&))
+{
+    std::vector<stage::Node*> made;
+    for (const auto& [user, record] : records)
+        if (CFriendItem* row = CFriendItem::create())
+        {
+            (row->*fill)(record);
+            height = row->rowHeight();
+            made.push_back(row);
+            m_rows.push_back(row);
+        }
+    return made;
+}
+
 void CFriendView::createFriendItem()
 {
     const auto& list = friends()->get_m_mpFriendList();
-    std::vector<CFriendItem*> made;
-    for (const auto& [user, record] : list)
-        if (CFriendItem* row = CFriendItem::create())
-        {
-            row->setFriendInfo(record);
-            made.push_back(row);
-        }
-    if (made.empty())
-        return;
-    const float h = made.front()->rowHeight();
-    const float height = std::max(static_cast<float>(static_cast<int>(made.size() * (h + FriendRowStep))),
-                                  m_pScroll->contentSize().height);
-    m_pScroll->setInnerSize({ScrollWidth, height});
-    for (std::size_t i = 0; i < made.size(); ++i)
-    {
-        made[i]->setAnchorPoint({0, 0});
-        made[i]->setPosition({0, height - static_cast<float>(i + 1) * (h + FriendRowGap)});
-        m_pScroll->inner()->addChild(made[i]);
-        m_rows.push_back(made[i]);
-    }
-    m_pScroll->scrollToTop();
+    float h = 0;
+    const auto made = makeRows(list, h, &CFriendItem::setFriendInfo);
+    if (!made.empty())
+        ViewRecipe::fillList(*m_pScroll, made,
+                             {.step = h + FriendRowGap, .extent = h + FriendRowStep, .width = ScrollWidth});
 }
 
 void CFriendView::createPresendItem()
 {
     const auto& list = friends()->get_m_mpPresentList();
-    std::vector<CFriendItem*> made;
-    for (const auto& [user, record] : list)
-        if (CFriendItem* row = CFriendItem::create())
-        {
-            row->setPresentInfo(record);
-            made.push_back(row);
-        }
-    if (made.empty())
-        return;
-    const float h = made.front()->rowHeight();
-    const float height = std::max(static_cast<float>(made.size()) * h, m_pScroll->contentSize().height);
-    m_pScroll->setInnerSize({ScrollWidth, height});
-    for (std::size_t i = 0; i < made.size(); ++i)
-    {
-        made[i]->setAnchorPoint({0, 0});
-        made[i]->setPosition({0, height - static_cast<float>(i + 1) * PresentRowStep});
-        m_pScroll->inner()->addChild(made[i]);
-        m_rows.push_back(made[i]);
-    }
-    m_pScroll->scrollToTop();
+    float h = 0;
+    const auto made = makeRows(list, h, &CFriendItem::setPresentInfo);
+    if (!made.empty())
+        ViewRecipe::fillList(*m_pScroll, made, {.step = PresentRowStep, .extent = h, .width = ScrollWidth});
 }
 
 void CFriendView::actFriendLoadFinish(std::int32_t count)

@@ -51,6 +51,9 @@ public:
 private:
     void createFriendItem();
     void createPresendItem();
+    /// A row for each record, filled by `fill` and kept among the rows; `height` becomes a row's height.
+    template <class Records, class Record>
+    std::vector<stage::Node*> makeRows(const Records& records, float& height, void (CFriendItem::*fill)(const Record&));
     void setFriendTypeTouchEnable(bool touchable);
     void onClickFriendType(std::int32_t index);
     void onClickShowGift();

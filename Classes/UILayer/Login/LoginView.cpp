@@ -64,6 +64,7 @@ bool CLoginView::init()
 
 void CLoginView::initView()
 {
+    ViewRecipe::addBackdrop(*this);
     stage::Widget* root = PlazaWidgets::addScreen(*this, Layout);
     if (!root)
         return;

@@ -7,6 +7,7 @@
 
 #include <stage/Director.h>
 #include <stage/Label.h>
+#include <stage/Layout.h>
 #include <stage/Log.h>
 #include <stage/Panel.h>
 
@@ -55,7 +56,8 @@ bool CScratchCardView::init()
         const auto column = static_cast<float>(i % Columns);
         const auto row = static_cast<float>(i / Columns);
         card->setAnchorPoint({0, 0});
-        card->setPosition({FirstX + column * (size.width + Gap), FirstY - row * (size.height + Gap)});
+        card->setPosition(stage::readingPlace(
+            *backdrop, *card, {FirstX + column * (size.width + Gap), FirstY - row * (size.height + Gap)}));
         card->setScratchCardIndex(static_cast<std::int32_t>(i));
         backdrop->addChild(card, CardZ);
         m_vCards.push_back(card);

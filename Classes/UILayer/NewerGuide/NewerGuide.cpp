@@ -76,7 +76,7 @@ bool CNewerGuide::init()
         if (index < PictureCount)
         {
             auto* picture = stage::create<stage::Sprite>(
-                fmt::sprintf("%s%s%d.png", ViewRecipe::ThemeRoot, "newerGuide/guide", index + 1));
+                fmt::sprintf("%s%s%d.jpg", ViewRecipe::ThemeRoot, "newerGuide/guide", index + 1));
             picture->setAnchorPoint({0, 0});
             // The picture fills the page's height, whatever its own.
             if (const float height = picture->contentSize().height; height > 0)

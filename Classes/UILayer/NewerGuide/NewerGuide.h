@@ -15,7 +15,7 @@ class PageView;
 class CNewerGuide : public CViewBase
 {
 public:
-    static constexpr std::string_view Layout = "20_newerGuide_1";
+    static constexpr std::string_view Layout = "20_newerGuide_1.json";
     static constexpr int PictureCount = 4;
 
     static CNewerGuide* create() { return make<CNewerGuide>(); }

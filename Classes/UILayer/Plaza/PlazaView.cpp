@@ -2,11 +2,11 @@
 
 #include "Core/ImageTemplate.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
-#include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/PlazaModule/PlazaModule.h"
+#include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "Platform/DeviceProxy.h"
 #include "Platform/LogAnalysisProxy.h"
@@ -14,6 +14,7 @@
 #include "UILayer/Mail/MailView.h"
 #include "UILayer/Plaza/PlazaWidgets.h"
 #include "UILayer/Ranking/RankingView.h"
+#include "UILayer/Setting/SettingView.h"
 
 #include <stage/Log.h>
 #include <stage/NotificationCenter.h>
@@ -61,6 +62,7 @@ bool CPlazaView::init()
 
 void CPlazaView::initView()
 {
+    ViewRecipe::addBackdrop(*this);
     m_pRoot = PlazaWidgets::addScreen(*this, Layout);
     if (!m_pRoot)
         return;
@@ -81,7 +83,7 @@ void CPlazaView::initView()
     m_pMiniGame =
         PlazaWidgets::onRelease(*m_pRoot, "btnMiniGame", [] { CDialogModule::instance()->createMiniGameLayer(); });
     m_pMail = PlazaWidgets::onRelease(*m_pRoot, "btn_mail", [] {
-        CDialogModule::instance()->open(CDialogModule::Dialog::Mail, CMailView::create());
+        CDialogModule::instance()->createMailLayer();
         postEvent("MailView");
     });
     PlazaWidgets::onRelease(*m_pRoot, "btn_task", [] {
@@ -94,10 +96,18 @@ void CPlazaView::initView()
         postEvent("AcitivityView");
     });
     PlazaWidgets::onRelease(*m_pRoot, "btnRanking", [] {
-        CDialogModule::instance()->open(CDialogModule::Dialog::Ranking, CRankingView::create());
+        CDialogModule::instance()->createRankingLayer();
         postEvent("RankingView");
     });
-    PlazaWidgets::onRelease(*m_pRoot, "btn_help", [] {}, false);
+    PlazaWidgets::onRelease(
+        *m_pRoot, "btn_help",
+        [] {
+            CTopControlModule* top = CTopControlModule::instance();
+            top->createSettingView();
+            if (CSettingView* settings = top->getSettingView())
+                settings->switchTopHelpItem();
+        },
+        false);
     sendRequestMailTips(true);
 }
 

@@ -13,6 +13,7 @@
 #include <stage/Button.h>
 #include <stage/CheckBox.h>
 #include <stage/Label.h>
+#include <stage/Layout.h>
 #include <stage/Log.h>
 #include <stage/Menu.h>
 #include <stage/Panel.h>
@@ -86,7 +87,7 @@ bool CRankingView::init()
     m_pNext->setVisible(false);
 
     stage::Vec2 at = place->position();
-    const float step = place->contentSize().width * place->scaleX() + TabGap;
+    const float step = stage::readingStep(place->contentSize().width * place->scaleX() + TabGap);
     for (std::int32_t i = 0; i < KindTabs; ++i, at.x += step)
     {
         const auto tab = stage::makeRef<stage::Button>();
@@ -100,6 +101,7 @@ bool CRankingView::init()
         m_tabs.push_back(tab.get());
         const auto label = stage::makeRef<stage::Label>();
         label->setFontSize(TabFontSize);
+        label->setBox(ViewRecipe::captionBox(*tab));
         label->setPosition(at);
         label->setKey(stage::format("RankingType%d", i));
         m_pLayout->addChild(label.get(), TabLabelZ);
@@ -174,7 +176,7 @@ void CRankingView::actRankingLoadFinish(std::int32_t pages)
     const auto& list = rankings()->getUserRank();
     const auto n = static_cast<std::int32_t>(list.size());
     const CRankingItem* probe = nullptr;
-    std::vector<CRankingItem*> rows;
+    std::vector<stage::Node*> rows;
     std::int32_t i = 0;
     for (const auto& [index, record] : list)
     {
@@ -188,16 +190,8 @@ void CRankingView::actRankingLoadFinish(std::int32_t pages)
         }
     }
     const float h = probe ? probe->contentSize().height : 0;
-    const float height = std::max(static_cast<float>(static_cast<int>(std::max(0, n - 1) * (h + RowGap))),
-                                  m_pScroll->contentSize().height);
-    m_pScroll->setInnerSize({m_pScroll->contentSize().width, height});
-    for (std::size_t row = 0; row < rows.size(); ++row)
-    {
-        rows[row]->setAnchorPoint({0, 0});
-        rows[row]->setPosition({0, height - RowTop - RowStep * static_cast<float>(row)});
-        m_pScroll->inner()->addChild(rows[row]);
-    }
-    m_pScroll->scrollToTop();
+    // The first row stands RowTop below the top.
+    ViewRecipe::fillList(*m_pScroll, rows, {.step = RowStep, .extent = h + RowGap, .top = RowTop - RowStep});
     setMyRankingInfo(list.empty() ? nullptr : &list.rbegin()->second);
     m_nPageCount = pages;
     m_pLast->setVisible(m_nPage != 1);

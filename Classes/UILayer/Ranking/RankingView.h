@@ -35,6 +35,7 @@ public:
 
     std::int32_t currentKind() const { return m_nKind; }
     std::int32_t currentPage() const { return m_nPage; }
+    std::int32_t pageCount() const { return m_nPageCount; }
 
 private:
     void setMyRankingInfo(const tagUserRankInfo* record);

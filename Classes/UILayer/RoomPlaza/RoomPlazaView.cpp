@@ -10,6 +10,7 @@
 
 #include <stage/CheckBox.h>
 #include <stage/Label.h>
+#include <stage/Layout.h>
 #include <stage/Log.h>
 
 namespace
@@ -30,6 +31,7 @@ bool CRoomPlazaView::init()
     if (!CViewBase::init())
         return false;
     CLogAnalysisProxy::instance()->postPage();
+    ViewRecipe::addBackdrop(*this);
     stage::Widget* root = PlazaWidgets::addScreen(*this, Layout);
     if (!root)
         return false;
@@ -111,8 +113,10 @@ void CRoomPlazaView::onReflashContent(std::int32_t index, std::int32_t roomId)
         return;
     stage::Widget* widget = item->getItem();
     const stage::Size size = widget->contentSize();
-    widget->setPosition({size.width * static_cast<float>(index % ItemsPerRow),
-                         m_pContent->contentSize().height - size.height * static_cast<float>(index / ItemsPerRow + 1)});
+    widget->setPosition(stage::readingPlace(
+        *m_pContent, *widget,
+        {size.width * static_cast<float>(index % ItemsPerRow),
+         m_pContent->contentSize().height - size.height * static_cast<float>(index / ItemsPerRow + 1)}));
     item->initTableItemView(roomId, index);
     m_pContent->addChild(widget);
     m_items[index] = item;

@@ -72,6 +72,7 @@ bool CStoreView::init()
     CLogAnalysisProxy::instance()->postEvent("StoreView");
     stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { onClose(); });
     m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
+    ViewRecipe::addCentredLayout(*m_pLayer, BackgroundLayout);
     m_pRoot = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
     if (!m_pRoot)
         return false;
@@ -202,19 +203,10 @@ void CStoreView::initAllPayItemList(const std::vector<stage::Ref<PayGoods>>& goo
         return;
     const float w = std::trunc(layouts.front()->contentSize().width);
     const float h = std::trunc(layouts.front()->contentSize().height);
-    const auto rows = static_cast<float>((layouts.size() + Columns - 1) / Columns);
-    const stage::Size view = m_pItemList->contentSize();
-    const float height = std::max(rows * h, std::trunc(view.height));
-    m_pItemList->setInnerSize({std::max(Columns * w, std::trunc(view.width)), height});
+    const std::vector<stage::Node*> rows(layouts.begin(), layouts.end());
+    ViewRecipe::fillList(*m_pItemList, rows, {.step = h, .extent = h, .columns = Columns, .columnWidth = w});
     for (std::size_t k = 0; k < layouts.size(); ++k)
-    {
-        stage::Widget& layout = *layouts[k];
-        layout.setAnchorPoint({0, 0});
-        layout.setPosition({static_cast<float>(k % Columns) * w, height - static_cast<float>(k / Columns + 1) * h});
-        m_pItemList->inner()->addChild(&layout);
-        buildCell(m_cells[k], layout, group);
-    }
-    m_pItemList->scrollToTop();
+        buildCell(m_cells[k], *layouts[k], group);
 }
 
 void CStoreView::buildCell(Cell& cell, stage::Widget& layout, std::int32_t group)

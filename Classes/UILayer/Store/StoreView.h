@@ -27,6 +27,7 @@ class CStoreView : public CViewBase,
                    public IUserEvent
 {
 public:
+    static constexpr std::string_view BackgroundLayout = "00_background_2";
     static constexpr std::string_view Layout = "02_store";
     static constexpr std::string_view CellLayout = "02_store_Items";
     static constexpr int Columns = 3;

@@ -3,21 +3,27 @@
 #include "Core/LanguageTemplate.h"
 #include "Core/SoundManager.h"
 #include "Core/UIUnity.h"
-#include "LogicLayer/ScreenCalls.h"
+#include "LogicLayer/FriendManager/FriendManager.h"
+#include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
+#include "UILayer/Friend/FriendListView.h"
 #include "UILayer/Table/AddBetMsgBoxView.h"
 #include "UILayer/Table/AddChipView.h"
 #include "UILayer/Table/Changeview.h"
+#include "UILayer/Table/ChatView.h"
+#include "UILayer/Table/PlayerInfo.h"
 #include "UILayer/Table/SavedCarry.h"
 
 #include <stage/Action.h>
+#include <stage/Director.h>
 #include <stage/Layout.h>
 #include <stage/Log.h>
 #include <stage/NotificationCenter.h>
+#include <stage/TextureCache.h>
 #include <stage/UserDefaults.h>
 
 #include <algorithm>
@@ -33,6 +39,7 @@ constexpr stage::Vec2 DeckPoint{378, 585}, ScreenCentre{568, 320}, SeatCentre{16
 constexpr stage::Color3 White{255, 255, 255}, Dimmed{100, 100, 100};
 constexpr int CenterFlightTag = 200;
 constexpr std::int64_t CallDigitsBelow = 10'000;
+constexpr std::string_view ChatPicture = "ui/05_chat0.png";
 
 std::string themed(std::string_view path)
 {
@@ -83,6 +90,8 @@ void CGameView::initView()
     m_chairPoints = CChairItem::DisplayPositions;
     ViewRecipe::addTapCatcher(*this, touchPriority(), 0, {});
     m_pDisplay = ViewRecipe::addWidgetLayer(*this, 5, touchPriority());
+    stage::TextureCache::instance().loadAsync(ChatPicture,
+                                              [view = stage::Ref<CGameView>(this)](auto) { view->aysnLoadCallback(); });
 
     stage::Widget* table = stage::loadLayout(ViewRecipe::layoutPath("04_gameTable"));
     stage::Widget* controls = stage::loadLayout(ViewRecipe::layoutPath("04_gameTable_controlLayer"));
@@ -115,8 +124,22 @@ void CGameView::initView()
         m_pChange->setClickListener([this](stage::Widget&) { onClickSwitchTableHanlder(); });
 
     m_pMsg = controls->find<stage::Button>("btn_msg");
+    if (m_pMsg)
+    {
+        m_pMsg->setTouchable(true);
+        m_pMsg->setTouchListener([this](stage::Widget&, stage::TouchEvent event) {
+            if (event == stage::TouchEvent::Began)
+                onClickChatHanlder();
+        });
+    }
     if (auto* menu = controls->find<stage::Button>("btn_gameMenu"))
         menu->setClickListener([this](stage::Widget&) { touchToBack(); });
+    if (auto* friends = controls->find<stage::Button>("btn_inviteFriends"))
+    {
+        friends->setTouchable(true);
+        friends->setVisible(true);
+        friends->setClickListener([this](stage::Widget&) { onClickFriend(); });
+    }
     if (auto* myChip = controls->find<stage::Button>("btn_myChip"))
         myChip->setClickListener([this](stage::Widget&) { onClickAutoAdd(); });
     m_pFold = controls->find<stage::Button>("btn_fold");
@@ -259,6 +282,12 @@ stage::Vec2 CGameView::getPlayerCenterPoint(std::int32_t chair) const
         return {0, 0};
     const stage::Vec2 at = m_chairPoints[static_cast<std::size_t>(chair)];
     return {at.x + SeatCentre.x, at.y + SeatCentre.y};
+}
+
+stage::Vec2 CGameView::getChairItemPoint(std::int32_t chair) const
+{
+    const CChairItem* seat = getChairItem(chair);
+    return seat ? seat->position() : stage::Vec2{};
 }
 
 void CGameView::updateTableInfo()
@@ -699,11 +728,14 @@ void CGameView::createGameEndView(std::uint8_t handType)
     CSoundManager::instance()->playEffectWithKey("audio_ying", false);
 }
 
-void CGameView::actUserQuitGame(std::uint32_t, ChairId chair)
+void CGameView::actUserQuitGame(std::uint32_t user, ChairId chair)
 {
     CChairItem* seat = getChairItem(chair);
     if (!seat)
         return;
+    if (const auto* card = dynamic_cast<CPlayerInfo*>(m_pDisplay->childByTag(CPlayerInfo::Tag));
+        card && card->getUserId() == user)
+        CGameModule::instance()->closePlayInfo();
     seat->updateChairState(ChairItemState::Original);
     if (isStatus(ownRecord(), UserStatus::LookingOn))
         setFreeChairView();
@@ -753,10 +785,64 @@ void CGameView::setFreeChairView()
         }
 }
 
+void CGameView::aysnLoadCallback()
+{
+    if (m_pChatView || !m_pDisplay || isExiting())
+        return;
+    m_pChatView = CChatView::create();
+    if (!m_pChatView)
+        return;
+    m_pChatView->setAnchorPoint({0, 0});
+    m_pChatView->setPosition({0, -stage::Director::instance().windowSize().height});
+    m_pDisplay->addChild(m_pChatView, ChatPanelZ);
+}
+
+void CGameView::onClickChatHanlder()
+{
+    if (!m_pChatView)
+        return;
+    stage::log("GameView touchToChat");
+    CSoundManager::instance()->playEffectWithKey("audio_button", false);
+    openChat(false);
+}
+
+void CGameView::openChat(bool emptySeatsAsZero)
+{
+    if (!m_pChatView)
+        return;
+    m_pChatView->runShow();
+    m_pChatView->setMyUserID(CUserManager::instance()->getGlobalUserID());
+    m_pChatView->ClearZaizuoList();
+    for (std::size_t index = 0; index < m_seats.size(); ++index)
+    {
+        const CChairItem* seat = m_seats[index];
+        const std::uint32_t user = seat->getUserId();
+        if (user == 0)
+        {
+            if (emptySeatsAsZero)
+                m_pChatView->setIndexChairUserId(index, 0);
+            continue;
+        }
+        m_pChatView->setIndexChairUserId(index, static_cast<std::int32_t>(user));
+        if (const CMD_GR_UserData* record = CUserManager::instance()->getUserData(user))
+            m_pChatView->setIndexChairUserName(index, fieldText(record->szUserName));
+        m_pChatView->setIndexChairNumber(index, seat->getChairIndex());
+    }
+    m_pChatView->actRefreshZaizuoList();
+}
+
+void CGameView::updateChatLog()
+{
+    if (m_pChatView)
+        m_pChatView->updateChatLog();
+}
+
 void CGameView::onClickuserChairHanlder(CChairItem& seat)
 {
-    if (!seat.isEmptyChair())
+    if (m_pChatView && m_pChatView->getShowState() == 1)
         return;
+    if (!seat.isEmptyChair())
+        return openPlayerCard(seat);
     const IGameRoom* room = game()->getRoom();
     const tagGameServer* server = room ? room->getCurGameServer() : nullptr;
     const CMD_GR_UserData* me = ownRecord();
@@ -766,6 +852,52 @@ void CGameView::onClickuserChairHanlder(CChairItem& seat)
         return UIDialog::show("", languageText("msgbox_7"));
     room->onRequestSitDown(m_wTableID, static_cast<ChairId>(seat.getChairIndex()), "");
     CSoundManager::instance()->playEffectWithKey("audio_sit", false);
+}
+
+void CGameView::openPlayerCard(const CChairItem& seat)
+{
+    const IGameRoom* room = game()->getRoom();
+    const tagGameServer* server = room ? room->getCurGameServer() : nullptr;
+    if (seat.getUserId() == 0 || m_pDisplay->childByTag(CPlayerInfo::Tag) || !server)
+        return;
+    CPlayerInfo* card = CGameModule::instance()->createPlayInfo();
+    if (!card)
+        return;
+    card->setTag(CPlayerInfo::Tag);
+    card->setTableId(m_wTableID);
+    card->setMyChairId(seat.getChairIndex());
+    card->setTargetId(m_iMyChair);
+    card->setPlayerInfo(seat.getUserId());
+    card->setCellScore(static_cast<std::int32_t>(server->lCellScore));
+    card->setRoomID(server->wRoomID);
+    card->getChatButton()->setClickListener([this](stage::Widget&) { onClickChatHimHanlder(); });
+    m_pDisplay->addChild(card, CPlayerInfo::Z, CPlayerInfo::Tag);
+    if (!room->checkIsSelf(seat.getUserId()))
+        CFriendManager::instance()->onRequestReceiveIndividualReq(seat.getUserId());
+}
+
+void CGameView::onClickChatHimHanlder()
+{
+    CSoundManager::instance()->playEffectWithKey("audio_button", false);
+    const auto* card = dynamic_cast<CPlayerInfo*>(m_pDisplay->childByTag(CPlayerInfo::Tag));
+    if (!card)
+        return;
+    const std::string name = card->getUserName();
+    CGameModule::instance()->closePlayInfo();
+    if (!m_pChatView)
+        return;
+    m_pChatView->setChatContent(name);
+    openChat(true);
+}
+
+void CGameView::onClickFriend()
+{
+    if (CFriendListView* list = CGameModule::instance()->createFriendListView())
+    {
+        list->setAnchorPoint({1, 0});
+        list->setPosition({0, 0});
+        addChild(list, FriendListZ);
+    }
 }
 
 void CGameView::touchToBack()

@@ -25,12 +25,16 @@ enum class ControlMode
     RaisePanel = 4,
 };
 
+class CChatView;
+
 class CGameView : public CViewBase, public IUserEvent
 {
 public:
     static constexpr float ShownY = 29, HiddenY = -29;
     static constexpr int SeatZ = 15, CenterBackZ = 18, RaisePanelTag = 20, WinBannerZ = 40, PanelZ = 50;
+    static constexpr int FriendListZ = 200;
     static constexpr int RaiseTag = 10, AllInTag = 100;
+    static constexpr int ChatPanelZ = 25;
 
     static CGameView* create() { return make<CGameView>(); }
     bool init() override;
@@ -45,12 +49,20 @@ public:
     void setTableID(std::uint16_t table);
     CChairItem* getChairItem(std::int32_t chair) const;
     stage::Vec2 getPlayerCenterPoint(std::int32_t chair) const;
+    /// Where the seat of that chair stands now, or the origin for a chair that is none.
+    stage::Vec2 getChairItemPoint(std::int32_t chair) const;
     ControlMode getControlMode() const { return m_mode; }
     bool isRotating() const { return m_iRotating != 0; }
 
     void updateTableInfo();
     void setBtnSwitchState();
 
+    /// The chat panel, once its picture has loaded.
+    CChatView* getChatView() const { return m_pChatView; }
+    /// Hands the newest logged chat line to the chat panel's history.
+    void updateChatLog();
+    /// Opens the chat panel with the seated players; an empty seat is given user id 0 when `emptySeatsAsZero`.
+    void openChat(bool emptySeatsAsZero);
     /// The player's own chips changed: a buy-in between hands shows on the own seat at once.
     void updateUserLscore(std::int64_t chips) override;
     void updateUserGender(std::int32_t) override {}
@@ -113,7 +125,12 @@ private:
     void action(ChairId chair, std::string_view voice, std::string_view word);
     stage::Vec2 potPointFor(const CChairItem& seat) const;
     void onClickuserChairHanlder(CChairItem& seat);
+    void openPlayerCard(const CChairItem& seat);
+    void onClickChatHimHanlder();
+    void onClickFriend();
     void onClickSwitchTableHanlder();
+    void aysnLoadCallback();
+    void onClickChatHanlder();
     void onClickAutoAdd();
     /// Opens the table menu.
     void touchToBack();
@@ -141,6 +158,7 @@ private:
     std::string languageText(std::string_view key) const;
 
     stage::WidgetLayer* m_pDisplay = nullptr;
+    CChatView* m_pChatView = nullptr;
     std::int32_t m_iMyChair = INVALID_CHAIR;
     std::uint16_t m_wTableID = 0;
     std::int32_t m_iPrevDealer = -1;

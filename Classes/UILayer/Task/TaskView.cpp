@@ -20,11 +20,12 @@
 namespace
 {
 
-constexpr int BackgroundZ = 0;
 constexpr int CatcherZ = 1000;
 constexpr int WidgetsZ = 2000;
 constexpr float LoadingSeconds = 30;
 constexpr float TabScale = 0.5f;
+constexpr std::string_view TabPicture = "ui/common/friend_type_btn.png";
+constexpr std::string_view SelectPicture = "ui/common/friend_type_btn_select.png";
 constexpr float TabFontSize = 32;
 
 }
@@ -34,10 +35,7 @@ bool CTaskView::init()
     if (!CViewBase::init())
         return false;
     CLogAnalysisProxy::instance()->postPage();
-    const stage::Size window = stage::Director::instance().windowSize();
-    auto* background = stage::create<stage::Sprite>("ui/common/backdrop.png");
-    background->setPosition({window.width / 2, window.height / 2});
-    addChild(background, BackgroundZ);
+    ViewRecipe::addBackdrop(*this);
 
     stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); });
     m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
@@ -77,7 +75,7 @@ void CTaskView::addTab(stage::Widget& start, int index)
 {
     const stage::Vec2 at = start.convertToWorldSpace({start.contentSize().width / 2, start.contentSize().height / 2});
     auto* tab = stage::create<stage::Button>();
-    tab->setPictures("ui/gameLobby/tab_off.png", "ui/gameLobby/tab_off.png");
+    tab->setPictures(TabPicture, TabPicture);
     tab->setScale(TabScale);
     tab->setPosition(at);
     tab->setTag(index);
@@ -85,10 +83,11 @@ void CTaskView::addTab(stage::Widget& start, int index)
     m_pLayer->addChild(tab, 2);
     auto* caption = stage::create<stage::Label>();
     caption->setFontSize(TabFontSize * TabScale);
+    caption->setBox(ViewRecipe::captionBox(*tab));
     caption->setText(ViewRecipe::text(fmt::sprintf("RewardType%d", index)));
     caption->setPosition(at);
     m_pLayer->addChild(caption, 4);
-    m_pTabSelect = stage::create<stage::Sprite>("ui/gameLobby/tab_on.png");
+    m_pTabSelect = stage::create<stage::Sprite>(SelectPicture);
     m_pTabSelect->setScale(TabScale);
     m_pTabSelect->setPosition(at);
     m_pLayer->addChild(m_pTabSelect, 3);
@@ -98,29 +97,28 @@ void CTaskView::actTaskScheduleFinish()
 {
     if (!m_pLayer)
         return;
+    CUIModule::instance()->HideLoading(0);
+    actTaskLoadFinish();
+}
+
+void CTaskView::actTaskLoadFinish()
+{
+    if (!m_pLayer)
+        return;
     m_pList->inner()->removeAllChildren(true);
     m_mapItems.clear();
-    CUIModule::instance()->HideLoading(0);
 
     const auto& schedule = CTaskManager::instance()->getTaskSchedule();
-    const float rowHeight = 92;
-    const stage::Size list = m_pList->contentSize();
-    const float height =
-        std::max(std::trunc(static_cast<float>(schedule.size()) * (rowHeight + RowRoom)), std::trunc(list.height));
-    m_pList->setInnerSize({list.width, height});
-
-    int built = 0;
+    std::vector<stage::Node*> rows;
     const auto build = [&](const tagUserTaskInfo& task) {
         CTaskItem* row = CTaskItem::create();
         if (!row)
             return;
         row->setTag(task.wTaskID);
         row->setTouchListener([this](stage::Widget& sender, stage::TouchEvent event) { onDrawReward(sender, event); });
-        row->setAnchorPoint({0, 0});
-        row->setPosition({0, (height - TopMargin) - (rowHeight + RowStep) * static_cast<float>(++built)});
         row->setTaskBaskInfo(task);
         row->setTaskStatus(task);
-        m_pList->inner()->addChild(row);
+        rows.push_back(row);
         m_mapItems[task.wTaskID] = row;
     };
     const auto ready = [](const tagUserTaskInfo& task) {
@@ -132,7 +130,8 @@ void CTaskView::actTaskScheduleFinish()
     for (const auto& [id, task] : schedule)
         if (!ready(task))
             build(task);
-    m_pList->scrollToTop();
+    ViewRecipe::fillList(*m_pList, rows,
+                         {.step = RowHeight + RowStep, .extent = RowHeight + RowRoom, .top = TopMargin});
 }
 
 void CTaskView::actTaskRewardSuccess(const tagTaskReward& reward)

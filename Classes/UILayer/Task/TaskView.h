@@ -20,6 +20,7 @@ class CTaskView : public CViewBase
 public:
     static constexpr std::string_view Layout = "10_task_layer_1";
     /// Rows hang from the top of the list this far apart, with this much room added below each.
+    static constexpr float RowHeight = 92;
     static constexpr float RowStep = 12;
     static constexpr float RowRoom = 15;
     static constexpr float TopMargin = 3;
@@ -30,6 +31,8 @@ public:
     void onBackKey() override { touchToBack(); }
     void touchToBack();
 
+    /// The rows afresh from the task manager's schedule; the schedule's arrival also takes the mask away.
+    void actTaskLoadFinish();
     void actTaskScheduleFinish();
     void actTaskRewardSuccess(const tagTaskReward& reward);
     void actTaskRewardFail(std::int32_t taskId);

@@ -5,7 +5,7 @@
 #include "Core/UIUnity.h"
 #include "LogicLayer/FriendManager/FriendManager.h"
 #include "LogicLayer/LoginManager/LoginManager.h"
-#include "LogicLayer/ScreenCalls.h"
+#include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/FriendModule/FriendModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"

@@ -16,7 +16,17 @@ namespace stage
 {
 
 /// The root widget of a layout file, autoreleased, with the layout's animations; null when the file cannot be read.
+/// For a language written from the right the layout reads from the right, as if seen in a mirror: each widget's box
+/// lies as far from its parent's right edge as the file puts it from the left one, and texts align to the other
+/// edge. Pictures are not turned over; a widget whose "mirror" is false keeps its place, with all below it.
 Widget* loadLayout(std::string_view path);
+
+/// Where code that lays out children itself, as rows and grids, puts one so that it reads as a layout does: at the
+/// place given, or for a language written from the right at that place seen in the mirror.
+Vec2 readingPlace(const Node& parent, const Node& child, Vec2 at);
+/// A step along a row from one child to the next, in the reading order of the layouts: to the right, or to the left
+/// for a language written from the right.
+float readingStep(float step);
 
 class LayoutAnimation
 {

@@ -20,11 +20,18 @@ public:
     void setPictures(std::string_view track, std::string_view bar);
     void setPercent(float percent);
     float percent() const { return m_percent; }
+    /// A horizontal bar fills from its right end, as it reads in a language written from the right.
+    void setFromRight(bool fromRight);
+    bool fromRight() const { return m_fromRight; }
 
     void draw(Renderer& renderer, const Transform& world, float opacity) override;
 
 protected:
+    /// Where along the length a share of it lies, from the end that the bar fills from.
+    float along(float share, float length) const;
+
     bool m_vertical = false;
+    bool m_fromRight = false;
 
 private:
     std::string m_trackPath;

@@ -127,6 +127,9 @@ std::shared_ptr<const Picture> draw(const Request& request);
 /// suit it. Empty for none in particular.
 void setLanguage(std::string_view code);
 
+/// The language set is written from the right, as Arabic is; its layouts read from the right too.
+bool rightToLeft();
+
 /// Drops the kept pictures, as when the window's scale changes.
 void clearCache();
 

@@ -55,6 +55,9 @@ public:
     bool premultiplied() const { return m_premultiplied; }
     bool isTarget() const { return m_target; }
 
+    /// How many textures exist, cached or not, for checks that nothing is left behind.
+    static std::size_t count();
+
     /// The graphics library's own handle; only the engine uses it.
     void* native() const { return m_native; }
 
@@ -64,6 +67,8 @@ private:
     Texture();
     /// Every texture that exists, for reloading them all.
     static std::vector<Texture*> all();
+    /// A texture of an asset file's decoded pixels, which it does not keep: restore() reads the file again.
+    static Ref<Texture> fromFile(std::string path, const Image& image);
 
     /// Makes the card's copy again after the drawing context was lost.
     void restore();

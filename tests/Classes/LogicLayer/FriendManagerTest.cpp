@@ -6,10 +6,10 @@
 #include "LogicLayer/FriendManager/FriendManager.h"
 #include "LogicLayer/GameManager/GameManager.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
-#include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/TableManager/TableManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
+#include "ScreenProbe.h"
 #include "ServerParams.h"
 
 #include <stage/Clock.h>
@@ -68,8 +68,6 @@ struct Friends : testing::Test, IFriendEvent, ITableFriendEvent, IUserEvent
         GlobalUserData& self = CUserManager::instance()->getGlobalUserData();
         self.dwUserID = Me;
         setFieldText(self.szName, "Me");
-        ScreenCalls::instance()->hideLoading = [this] { told.push_back("mask hidden"); };
-        ScreenCalls::instance()->showDialog = [this](const std::string& text) { told.push_back("dialog " + text); };
         CSocketManager::instance()->connectServerNew("127.0.0.1", login.port());
         CSocketManager::instance()->onRecvData();
         loginPeer = std::make_unique<loopback::Peer>(login.accept());
@@ -86,7 +84,6 @@ struct Friends : testing::Test, IFriendEvent, ITableFriendEvent, IUserEvent
         CSocketManager::release();
         CMessageSubject::release();
         MyServerList::release();
-        ScreenCalls::release();
         stage::setLogSink({});
     }
 
@@ -181,6 +178,7 @@ struct Friends : testing::Test, IFriendEvent, ITableFriendEvent, IUserEvent
     loopback::Listener login, roomServer;
     std::unique_ptr<loopback::Peer> loginPeer, roomPeer;
     std::vector<std::string> told, log;
+    ScreenProbe screens;
 };
 
 TEST_F(Friends, AFriendListKeepsTheFirstOfEachUserAndReportsTheLastCount)
@@ -323,13 +321,18 @@ TEST_F(Friends, AJoinFromTheTableKeepsTheSeatWhenTheChipsAreTooFew)
 {
     seatedInARoom();
     CUserManager::instance()->getGlobalUserData().lScore = 999;
+    screens.showMask();
     answer(MDM_GR_USER, SUB_GR_JOIN_FRIEND_ROOM_RESULT, bytesOf({JoinFriendRoomResult{1, FriendRoom}}));
-    EXPECT_THAT(told, ElementsAre("mask hidden", "dialog " + CLanguageTemplate::instance()->getValue("msgbox_7")));
+    EXPECT_FALSE(screens.maskShown());
+    EXPECT_TRUE(screens.takeDialog());
+    EXPECT_TRUE(told.empty());
     EXPECT_EQ(CUserManager::instance()->getQuickEnterFlag(), QuickEnter::None);
 
-    told.clear();
+    screens.showMask();
     CUserManager::instance()->getGlobalUserData().lScore = 1000;
     answer(MDM_GR_USER, SUB_GR_JOIN_FRIEND_ROOM_RESULT, bytesOf({JoinFriendRoomResult{1, FriendRoom}}));
+    EXPECT_TRUE(screens.maskShown()) << "it stays over the entry into the room";
+    EXPECT_FALSE(screens.takeDialog());
     EXPECT_TRUE(told.empty());
     EXPECT_EQ(CUserManager::instance()->getQuickEnterFlag(), QuickEnter::FriendFromTable);
     EXPECT_EQ(CRoomPlazaManager::instance()->getCurRoomID(), FriendRoom);
@@ -346,12 +349,14 @@ TEST_F(Friends, AnInvitationAtTheTableOfTheInviterKeepsThePlayerSeated)
     ASSERT_TRUE(tables->OnSocketTableInfo(SUB_GR_TABLE_INFO, Bytes{1, 0, 0, 0}));
     tables->setChairInfo(0, 7, 42);
     tables->setCurrTable(0);
+    screens.showMask();
     manager->actFriendInviteToGame(FriendRoom, 42);
-    EXPECT_THAT(told, ElementsAre("mask hidden"));
+    EXPECT_FALSE(screens.maskShown());
     EXPECT_EQ(CRoomPlazaManager::instance()->getCurRoomID(), CurrentRoom);
 
-    told.clear();
+    screens.showMask();
     manager->actFriendInviteToGame(FriendRoom, 43);
+    EXPECT_TRUE(screens.maskShown());
     EXPECT_TRUE(told.empty());
     EXPECT_EQ(manager->getJoinFriendID(), 43u);
     EXPECT_EQ(CRoomPlazaManager::instance()->getCurRoomID(), FriendRoom);
@@ -360,8 +365,11 @@ TEST_F(Friends, AnInvitationAtTheTableOfTheInviterKeepsThePlayerSeated)
 TEST_F(Friends, AnInvitationInTheLobbyForAnUnlistedRoomOnlyHidesTheMask)
 {
     CUserManager::instance()->getGlobalUserData().lScore = 1'000'000;
+    screens.showMask();
     manager->actFriendInviteToGame(4242, 42);
-    EXPECT_THAT(told, ElementsAre("mask hidden"));
+    EXPECT_FALSE(screens.maskShown());
+    EXPECT_FALSE(screens.takeDialog());
+    EXPECT_TRUE(told.empty());
     EXPECT_EQ(manager->getJoinFriendID(), 0u);
     EXPECT_EQ(CUserManager::instance()->getQuickEnterFlag(), QuickEnter::None);
 }

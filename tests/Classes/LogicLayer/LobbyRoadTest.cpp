@@ -7,10 +7,10 @@
 #include "LogicLayer/LoginManager/LoginManager.h"
 #include "LogicLayer/PlazaManager/PlazaManager.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
-#include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/TableManager/TableManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
+#include "ScreenProbe.h"
 #include "ServerParams.h"
 
 #include <stage/Clock.h>
@@ -59,9 +59,6 @@ struct LobbyRoad : testing::Test, IRoomPlazaEvent
         states->init();
         wireStates();
         states->changeState(states->GetLoginState());
-        ScreenCalls* screens = ScreenCalls::instance();
-        screens->showDialog = [this](const std::string& text) { tell("dialog " + text); };
-        screens->hideLoading = [this] { tell("mask hidden"); };
         stage::NotificationCenter::instance().addObserver(
             this, GameViewEnterFailed, [this](stage::Object*) { tell("posted GameViewEnterFailed"); });
     }
@@ -80,7 +77,6 @@ struct LobbyRoad : testing::Test, IRoomPlazaEvent
         CChatManager::release();
         CFriendManager::release();
         MyServerList::release();
-        ScreenCalls::release();
         stage::NotificationCenter::instance().removeAllObservers(this);
         stage::setLogSink({});
     }
@@ -197,6 +193,7 @@ struct LobbyRoad : testing::Test, IRoomPlazaEvent
     CSocketManager* sockets = CSocketManager::instance();
     std::int32_t chosenRoom = 0;
     std::vector<std::string> story, log;
+    ScreenProbe screens;
 };
 
 TEST_F(LobbyRoad, AGuestLogsOnGetsTheRoomsSitsAndComesBackAfterACut)
@@ -248,10 +245,12 @@ TEST_F(LobbyRoad, AQuickEntryThatIsRefusedReturnsToTheLobby)
     for (const std::int32_t refusing : {1402, 1401})
     {
         story.clear();
+        screens.showMask();
         enterTableState(QuickEnter::PlayNow, refusing);
         ASSERT_TRUE(runUntil([&] { return inState(states->GetPlazaState()); })) << refusing;
         EXPECT_EQ(CUserManager::instance()->getQuickEnterFlag(), QuickEnter::None);
-        EXPECT_THAT(story, ElementsAre("posted GameViewEnterFailed", "mask hidden")) << refusing;
+        EXPECT_THAT(story, ElementsAre("posted GameViewEnterFailed")) << refusing;
+        EXPECT_FALSE(screens.maskShown()) << refusing;
         EXPECT_FALSE(seated());
         ASSERT_TRUE(runUntil(
             [&] { return sockets->getCurrentTag() == CSocketManager::instance()->getTag(Host, loginHost.port()); }));
@@ -262,9 +261,9 @@ TEST_F(LobbyRoad, ARefusedSeatFromTheListIsShownAndTheTableStateStays)
 {
     logOnAsGuest();
     enterTableState(QuickEnter::None, 1401);
-    ASSERT_TRUE(
-        runUntil([&] { return room(1401).host.count(MDM_GR_USER, SUB_GR_SIT_DOWN) == 1 && story.size() == 2; }));
-    EXPECT_THAT(story, ElementsAre("room list", "dialog "));
+    ASSERT_TRUE(runUntil(
+        [&] { return room(1401).host.count(MDM_GR_USER, SUB_GR_SIT_DOWN) == 1 && UIDialog::current() != nullptr; }));
+    EXPECT_THAT(story, ElementsAre("room list"));
     EXPECT_TRUE(inState(states->GetGameState()));
 }
 

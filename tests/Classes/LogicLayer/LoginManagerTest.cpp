@@ -5,11 +5,14 @@
 #include "Data/PacketHelper.h"
 #include "LogicLayer/FriendManager/FriendManager.h"
 #include "LogicLayer/LoginManager/LoginManager.h"
-#include "LogicLayer/ScreenCalls.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "Platform/FacebookProxy.h"
+#include "ScreenProbe.h"
 #include "ServerParams.h"
+#include "UILayer/DailyLog/DailylogReward.h"
+#include "UILayer/NewerGuide/NewerGuide.h"
 
 #include <stage/Clock.h>
 #include <stage/Log.h>
@@ -45,10 +48,6 @@ struct Logon : testing::Test, ILoginEvent
         states->init();
         CLoginManager::instance()->init();
         CLoginManager::instance()->addEventListener(this);
-        ScreenCalls::instance()->createNewerGuide = [this] { told.push_back("guide"); };
-        ScreenCalls::instance()->dailylogRewardFinish = [this](const CMD_GP_LogonOption& option) {
-            told.push_back("reward " + std::to_string(option.wLoginDays));
-        };
     }
     ~Logon() override
     {
@@ -59,7 +58,7 @@ struct Logon : testing::Test, ILoginEvent
         CUserManager::release();
         CFriendManager::release();
         MyServerList::release();
-        ScreenCalls::release();
+        CDialogModule::release();
         stage::setLogSink({});
     }
 
@@ -112,6 +111,7 @@ struct Logon : testing::Test, ILoginEvent
     loopback::Listener server;
     std::unique_ptr<loopback::Peer> peer;
     std::vector<std::string> told, log;
+    ScreenProbe screens;
 };
 
 TEST_F(Logon, AGuestSendsTheRoleNameCutToEachFieldAndTheDeviceItem)
@@ -213,13 +213,18 @@ TEST_F(Logon, TheOptionOpensTheGuideAndTheRewardWhenTheyAreDue)
     option.dwNoviceStep = 0x0B;
     answer(SUB_GP_LOGON_OPTION, Bytes(Payload::of(option).bytes().begin(), Payload::of(option).bytes().end()));
     EXPECT_THAT(told, ElementsAre("guide bits 11"));
+    const auto& dialogs = CDialogModule::instance()->getRoot()->children();
+    EXPECT_TRUE(dialogs.empty());
 
     told.clear();
     option.dwGuideFlag = 0;
     option.wLoginDays = 3;
     answer(SUB_GP_LOGON_OPTION, Bytes(Payload::of(option).bytes().begin(), Payload::of(option).bytes().end()));
     answer(SUB_GP_LOGON_OPTION, Bytes(57));
-    EXPECT_THAT(told, ElementsAre("guide", "guide bits 11", "reward 3"));
+    EXPECT_THAT(told, ElementsAre("guide bits 11"));
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_NE(dynamic_cast<CNewerGuide*>(dialogs[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<CDailylogReward*>(dialogs[1].get()), nullptr) << "the reward stands over the guide";
 }
 
 TEST_F(Logon, AGuideStepGoesToTheLoginServer)

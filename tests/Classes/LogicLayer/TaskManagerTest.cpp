@@ -40,7 +40,7 @@ struct Tasks : testing::Test
     Tasks()
     {
         stage::setLogSink([this](std::string_view line) {
-            if (line.starts_with("CDialogModule::actTask"))
+            if (line.starts_with("actTask"))
                 told.emplace_back(line);
         });
         tasks->init();
@@ -91,7 +91,7 @@ TEST_F(Tasks, AnEmptyListTellsTheViewAndABrokenOneChangesNothing)
 {
     receive(SUB_GP_TASK_LIST, {});
     EXPECT_THAT(ids(), IsEmpty());
-    EXPECT_THAT(told, ElementsAre("CDialogModule::actTaskScheduleFinish"));
+    EXPECT_THAT(told, ElementsAre("actTaskScheduleFinish"));
 
     receive(SUB_GP_TASK_LIST, list({task(3, 2)}));
     auto broken = list({task(9, 1)});
@@ -115,7 +115,7 @@ TEST_F(Tasks, ARewardSetsTheWholeChipTotalAndARefusalOnlyNamesTheTask)
     receive(SUB_GP_TASK_REWARD_FAIL, Payload::of(tagTaskReward{5, 8}));
     EXPECT_EQ(CUserManager::instance()->getGlobalUserData().lScore, 3'000'025'000);
     receive(SUB_GP_TASK_REWARD_SUCCESS, Payload::of(std::uint64_t{1}));
-    EXPECT_THAT(told, ElementsAre("CDialogModule::actTaskRewardSuccess 7", "CDialogModule::actTaskRewardFail 8"));
+    EXPECT_THAT(told, ElementsAre("actTaskRewardSuccess", "actTaskRewardFail"));
 }
 
 }

@@ -5,6 +5,7 @@
 #include "stage/Panel.h"
 #include "stage/ScrollView.h"
 #include "stage/Slider.h"
+#include "stage/Text.h"
 #include "stage/TextField.h"
 
 #include <gmock/gmock.h>
@@ -123,7 +124,9 @@ TEST_F(Layouts, DescribeTheirWidgetsToTheDriver)
         { "style": "goldButton", "name": "ok", "at": [200, 100], "size": [160, 56], "text": "OK", "enabled": false },
         { "style": "label", "name": "long", "at": [200, 300], "size": [60, 24], "text": "A very long player name" },
         { "style": "label", "name": "name", "at": [200, 400], "size": [60, 24], "text": "A very long player name",
-          "ellipsis": true } ] })");
+          "ellipsis": true },
+        { "name": "shade", "at": [400, 0], "size": [100, 100], "fill": "#00000080" },
+        { "name": "bar", "at": [600, 0], "size": [100, 100], "fill": "#101820" } ] })");
     ASSERT_TRUE(root);
     EXPECT_TRUE(root->find("long")->clipped());
     EXPECT_FALSE(root->find("name")->clipped());
@@ -139,6 +142,11 @@ TEST_F(Layouts, DescribeTheirWidgetsToTheDriver)
     EXPECT_EQ(named["ok"]["enabled"], false);
     EXPECT_EQ(named["long"]["clipped"], true);
     EXPECT_EQ(named["name"]["clipped"], false);
+    // What hides the widgets under it: a picture or a fill that is nearly opaque.
+    EXPECT_EQ(named["ok"]["covers"], true);
+    EXPECT_EQ(named["bar"]["covers"], true);
+    EXPECT_EQ(named["shade"]["covers"], false);
+    EXPECT_EQ(named["long"]["covers"], false);
 }
 
 TEST_F(Layouts, SurviveAValueOfTheWrongTypeInAnyField)
@@ -207,6 +215,78 @@ TEST_F(Layouts, SurviveAValueOfTheWrongTypeInAnyField)
                     root->removeFromParent();
             }
     EXPECT_FALSE(faults.empty());
+}
+
+/// Layouts as a language written from the right reads them.
+struct MirroredLayouts : WidgetTest
+{
+    MirroredLayouts() { stage::text::setLanguage("ar_AE"); }
+    ~MirroredLayouts() override { stage::text::setLanguage({}); }
+};
+
+TEST_F(MirroredLayouts, AreKnownByTheLanguagesScript)
+{
+    const std::pair<const char*, bool> languages[] = {{"ar_AE", true},  {"he", true},     {"en_US", false},
+                                                      {"th_TH", false}, {"ja_JP", false}, {"", false}};
+    for (const auto& [code, fromTheRight] : languages)
+    {
+        stage::text::setLanguage(code);
+        EXPECT_EQ(stage::text::rightToLeft(), fromTheRight) << code;
+    }
+}
+
+TEST_F(MirroredLayouts, PutEachBoxAsFarFromTheRightAsItLayFromTheLeft)
+{
+    stage::Widget* root = show(R"({ "size": [1136, 640], "children": [
+        { "name": "box", "at": [100, 100], "size": [200, 100], "children": [
+            { "kind": "image", "name": "corner", "picture": "ui/common/check_on.png", "at": [20, 50] } ] },
+        { "style": "goldButton", "name": "ok", "at": [600, 300], "size": [200, 60], "text": "OK",
+          "caption": { "at": [20, 0], "size": [120, 40], "align": "left" } },
+        { "style": "label", "name": "hint", "at": [200, 400], "size": [200, 24], "align": "left", "text": "Hint" },
+        { "name": "ring", "at": [0, 500], "size": [400, 100], "mirror": false, "children": [
+            { "kind": "image", "name": "seat", "picture": "ui/common/check_on.png", "at": [50, 50] } ] },
+        { "kind": "listView", "name": "list", "at": [600, 150], "size": [200, 100], "children": [
+            { "style": "label", "name": "row", "size": [200, 30], "align": "right", "text": "Row" } ] },
+        { "style": "slider", "name": "volume", "at": [568, 40], "size": [200, 40], "percent": 25 },
+        { "kind": "image", "name": "back", "picture": "ui/common/check_on.png", "at": [1100, 600], "flip": true } ],
+      "animations": { "slide": { "tracks": { "corner": { "offset": [[0, [0, 0]], [0.2, [30, 4]]] } } } } })");
+    ASSERT_TRUE(root);
+    using Align = stage::text::Align;
+    EXPECT_EQ(root->find("box")->screenBox().origin, (stage::Vec2{836, 100}));
+    EXPECT_EQ(root->find("corner")->screenBox().centre(), (stage::Vec2{1016, 150}));
+    EXPECT_EQ(root->find("ok")->screenBox().centre(), (stage::Vec2{536, 300}));
+    EXPECT_EQ(root->find<stage::Button>("ok")->caption()->screenBox().centre(), (stage::Vec2{516, 300}));
+    EXPECT_EQ(root->find<stage::Button>("ok")->caption()->style().align, Align::Right);
+    EXPECT_EQ(root->find("hint")->screenBox().centre(), (stage::Vec2{936, 400}));
+    EXPECT_EQ(root->find<stage::Label>("hint")->style().align, Align::Right);
+    // An arrow points the other way; other pictures are not turned over.
+    EXPECT_EQ(root->find("back")->screenBox().centre(), (stage::Vec2{36, 600}));
+    EXPECT_EQ(root->find("back")->scaleX(), -1);
+    EXPECT_EQ(root->find("corner")->scaleX(), 1);
+    // What keeps its place keeps it all the way down.
+    EXPECT_EQ(root->find("seat")->screenBox().centre(), (stage::Vec2{50, 550}));
+    // A list places its own rows; what is in them reads from the right.
+    EXPECT_EQ(root->find("list")->screenBox().origin, (stage::Vec2{336, 150}));
+    EXPECT_EQ(root->find("row")->screenBox().origin.x, 336);
+    EXPECT_EQ(root->find<stage::Label>("row")->style().align, Align::Left);
+
+    // A bar fills from the right, and a slider follows the finger from there.
+    auto* volume = root->find<stage::Slider>("volume");
+    EXPECT_TRUE(volume->fromRight());
+    harness.tap(stage::Vec2{478, 40});
+    EXPECT_FLOAT_EQ(volume->percent(), 95);
+
+    root->animation("slide")->play();
+    harness.run(0.5);
+    EXPECT_EQ(root->find("corner")->screenBox().centre(), (stage::Vec2{986, 154}));
+
+    // Rows that code lays out read the same way.
+    auto* cell = stage::create<stage::Widget>();
+    cell->setContentSize({100, 50});
+    cell->setAnchorPoint({0, 0});
+    EXPECT_EQ(stage::readingPlace(*root, *cell, {10, 20}), (stage::Vec2{1026, 20}));
+    stage::text::setLanguage("en_US");
+    EXPECT_EQ(stage::readingPlace(*root, *cell, {10, 20}), (stage::Vec2{10, 20}));
 }
 
 struct LayoutAnimations : WidgetTest

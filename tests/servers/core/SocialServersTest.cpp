@@ -268,5 +268,24 @@ TEST_F(SocialServers, ProfileChangesPresetHeadsAndTheDailyReward)
     EXPECT_EQ(accounts.byUser(bob)->chips, before + copied(claims[0].as<CMD_GP_DailyLoginRet>().lReward));
 }
 
+TEST_F(SocialServers, ANameThatAnotherPlayerHasOrABlankOneIsRefused)
+{
+    const std::string bobsName = accounts.byUser(bob)->name;
+    const auto rename = [&](const std::string& name) {
+        CMD_GP_ModifyIndividual change{bob, {}, 1, 1};
+        setFieldText(change.szNickName, name);
+        deliver(login, kBobLogin, MDM_GP_USER, SUB_GP_MODIFY_INDIVIDUAL, change);
+        return outbox.take(kBobLogin)[0].as<CMD_GP_ModifyIndividualResult>();
+    };
+    for (const std::string& refused : {accounts.byUser(ann)->name, std::string("   ")})
+    {
+        const auto result = rename(refused);
+        EXPECT_EQ(result.cbSuccess, 0) << refused;
+        EXPECT_EQ(fieldText(result.szNickName), bobsName) << "the answer holds the name that stays";
+        EXPECT_EQ(accounts.byUser(bob)->name, bobsName);
+    }
+    EXPECT_EQ(rename(bobsName).cbSuccess, 1) << "a player's own name, sent back unchanged";
+}
+
 }
 }

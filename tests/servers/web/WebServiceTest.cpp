@@ -1,5 +1,7 @@
 #include "web/WebService.h"
 
+#include "web/HelpPages.h"
+
 #include "Core/MD5.h"
 
 #include <config/Settings.h>
@@ -80,6 +82,97 @@ TEST_F(WebServiceTest, TheMailPagesNeedTheirKeyAndShowTheNameEscaped)
     EXPECT_TRUE(page("giftbag", keyOf("giftbag")));
     EXPECT_FALSE(page("giftbag", keyOf("mail"))) << "a key is for its own page";
     EXPECT_FALSE(page("other", keyOf("other")));
+}
+
+/// Two players of the web services, signing their sponsor requests as the game does.
+struct SponsorDeskTest : WebServiceTest
+{
+    SponsorDeskTest()
+    {
+        ann = ask(serverParam("1", "ann"))["data"]["rolename"].asString();
+        bob = ask(serverParam("1", "bob"))["data"]["rolename"].asString();
+    }
+
+    static std::string signedBy(const std::string& text)
+    {
+        return CMD5Encrypt::EncryptData(std::string(settings::signing::profileKey) + text);
+    }
+    Json::Value proxy(const std::string& name, const std::string& role)
+    {
+        return ask({{"type", "proxy"}, {"name", name}, {"rolename", role}, {"md5", signedBy(role)}});
+    }
+    Json::Value bind(const std::string& role, const std::string& code)
+    {
+        return ask({{"type", "proxy"},
+                    {"name", "bind"},
+                    {"client_id", "1"},
+                    {"rolename", role},
+                    {"mcode", code},
+                    {"md5", signedBy("1" + role + code)}});
+    }
+
+    std::string ann, bob;
+};
+
+TEST_F(SponsorDeskTest, APlayerBindsOnceToAnotherPlayersCodeWhoEarnsAndRetrievesInWholeLots)
+{
+    const Json::Value before = proxy("getproxyinfo", ann)["data"];
+    const std::string annsCode = before["code"].asString();
+    EXPECT_FALSE(before["is_proxy"].asBool());
+    EXPECT_EQ(before["bind_code"].asString(), "");
+    EXPECT_EQ(before["tavo_limit"].asString(), "10");
+
+    EXPECT_EQ(bind(bob, "TP1")["errorNo"].asInt(), SponsorDesk::kIrregularCode);
+    EXPECT_EQ(bind(ann, annsCode)["errorNo"].asInt(), SponsorDesk::kOwnCode);
+    EXPECT_EQ(bind(bob, annsCode)["errorNo"].asInt(), 0);
+    EXPECT_EQ(bind(bob, annsCode)["errorNo"].asInt(), SponsorDesk::kBoundAlready);
+    EXPECT_EQ(proxy("getproxyinfo", bob)["data"]["bind_code"].asString(), annsCode);
+
+    const Json::Value earned = proxy("getproxyinfo", ann)["data"];
+    EXPECT_TRUE(earned["is_proxy"].asBool());
+    EXPECT_EQ(earned["tavo_total"].asString(), "25");
+    EXPECT_EQ(earned["tavo_current"].asString(), "25");
+    const double tavo = accounts.byRoleName(ann)->tavo;
+    EXPECT_EQ(proxy("gettavoreview", ann)["data"]["tavo"].asDouble(), 20) << "two whole lots of ten";
+    EXPECT_EQ(accounts.byRoleName(ann)->tavo, tavo + 20);
+    EXPECT_EQ(proxy("getproxyinfo", ann)["data"]["tavo_current"].asString(), "5");
+    EXPECT_EQ(proxy("getproxyinfo", ann)["data"]["tavo_total"].asString(), "25");
+}
+
+TEST_F(SponsorDeskTest, ARequestSignedWrongOrForNobodyIsRefused)
+{
+    EXPECT_EQ(ask({{"type", "proxy"}, {"name", "getproxyinfo"}, {"rolename", ann}, {"md5", signedBy(bob)}})["errorNo"]
+                  .asInt(),
+              SponsorDesk::kBadSignature);
+    EXPECT_EQ(proxy("getproxyinfo", "nobody")["errorNo"].asInt(), SponsorDesk::kMissingParameter);
+    const std::string code = proxy("getproxyinfo", ann)["data"]["code"].asString();
+    EXPECT_EQ(ask({{"type", "proxy"},
+                   {"name", "bind"},
+                   {"client_id", "1"},
+                   {"rolename", bob},
+                   {"mcode", code},
+                   {"md5", signedBy("1" + bob + "TP0")}})["errorNo"]
+                  .asInt(),
+              SponsorDesk::kBadSignature);
+    EXPECT_EQ(accounts.byRoleName(bob)->sponsor, 0u);
+}
+
+TEST(HelpPagesTest, EachHelpPageIsAPageAndTheFeedbackPageNamesThePlayerSafely)
+{
+    for (const char* name : {"handRanking", "tutorial", "termOfService", "privacyPolicy"})
+    {
+        const auto page = HelpPages::page({{"m", "Public"}, {"a", name}});
+        ASSERT_TRUE(page) << name;
+        EXPECT_THAT(*page, testing::StartsWith("<!DOCTYPE html>")) << name;
+    }
+    EXPECT_THAT(*HelpPages::page({{"a", "handRanking"}}), testing::HasSubstr("Royal flush"));
+    const auto feedback =
+        HelpPages::page({{"a", "feedback"}, {"feedback_from", "tp1<script>"}, {"client_version", "1.0"}});
+    ASSERT_TRUE(feedback);
+    EXPECT_THAT(*feedback, testing::HasSubstr("tp1&lt;script&gt;"));
+    EXPECT_THAT(*feedback, testing::HasSubstr(std::string(HelpPages::kFeedbackAddress)));
+    EXPECT_THAT(*feedback, testing::Not(testing::HasSubstr("<script>")));
+    EXPECT_FALSE(HelpPages::page({{"a", "other"}}));
 }
 
 }

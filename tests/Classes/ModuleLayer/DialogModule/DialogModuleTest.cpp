@@ -1,6 +1,7 @@
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "Classes/UILayer/GameScreen.h"
 #include "Classes/UILayer/TestPanel.h"
+#include "UILayer/Ranking/RankingView.h"
 
 namespace
 {
@@ -55,6 +56,30 @@ TEST_F(DialogModule, TheTableScreenClosesTheLobbyDialogsButNotTheRewardOrTheGuid
     EXPECT_TRUE(dialogs().isOpen(Dialog::DailylogReward));
     EXPECT_TRUE(dialogs().isOpen(Dialog::NewerGuide));
     EXPECT_EQ(dialogs().getMailLayer(), nullptr);
+}
+
+TEST_F(DialogModule, TheLobbysButtonsOpenEachDialogOnceAndResultsReachOnlyAnOpenOne)
+{
+    dialogs().actTaskLoadFinish();
+    dialogs().actTaskScheduleFinish();
+    dialogs().actRankingLoadFinish(2);
+    EXPECT_EQ(loggedCount("actTaskLoadFinish"), 1);
+    EXPECT_TRUE(dialogs().getActivityItem().empty());
+    EXPECT_EQ(onLayer(), 0u);
+
+    for (int twice = 0; twice < 2; ++twice)
+    {
+        dialogs().createRankingLayer();
+        dialogs().createMailLayer();
+        dialogs().createTaskLayer();
+        dialogs().createActivityLayer();
+    }
+    EXPECT_EQ(onLayer(), 4u);
+    EXPECT_NE(dialogs().getMailLayer(), nullptr);
+    dialogs().actRankingLoadFinish(2);
+    EXPECT_EQ(dynamic_cast<CRankingView*>(dialogs().get(Dialog::Ranking))->pageCount(), 2);
+    dialogs().closeAllDialogView();
+    EXPECT_EQ(onLayer(), 0u);
 }
 
 }

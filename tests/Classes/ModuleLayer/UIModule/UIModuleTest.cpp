@@ -1,16 +1,17 @@
-#include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "Classes/UILayer/GameScreen.h"
 #include "Classes/UILayer/TestPanel.h"
 #include "ComLayer/SocketManager.h"
 #include "Core/MD5.h"
 #include "Core/VxJson.h"
+#include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "Platform/DataPool.h"
 #include "Platform/MyServerList.h"
 #include "Platform/ServerListRequest.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/ViewRecipe.h"
+#include "UILayer/Store/StoreView.h"
 #include "config/Settings.h"
 
 #include <stage/Button.h>
@@ -232,16 +233,11 @@ TEST_F(UIModule, AGiftAddsPremiumCurrencyWithItsFractionOrChipsAndNothingElse)
 
 TEST_F(UIModule, ShowsOneStoreAboveTheModuleLayersAndBelowTheDialog)
 {
-    int made = 0;
-    ui().setStoreMaker([&] {
-        ++made;
-        return stage::create<stage::Layer>();
-    });
     EXPECT_FALSE(ui().GetIsStoreShow());
     ui().ShowStore();
     ui().ShowStore();
-    EXPECT_EQ(made, 1);
-    ASSERT_TRUE(ui().GetIsStoreShow());
+    EXPECT_EQ(std::ranges::count(root().children(), CUIModule::StoreTag, &stage::Node::tag), 1);
+    ASSERT_NE(dynamic_cast<CStoreView*>(ui().getStoreView()), nullptr);
     UIDialog::show("", "");
     const auto& children = root().children();
     const auto at = [&](stage::Node* node) {

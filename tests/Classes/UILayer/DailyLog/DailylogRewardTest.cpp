@@ -1,5 +1,4 @@
 #include "Classes/UILayer/GameScreen.h"
-#include "LogicLayer/ScreenCalls.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 
 #include <stage/Label.h>
@@ -26,8 +25,7 @@ struct DailyReward : GameScreen
 
     void offer(std::uint16_t days)
     {
-        ScreenCalls::instance()->call(ScreenCalls::instance()->dailylogRewardFinish, "dailylogRewardFinish",
-                                      option(days));
+        CDialogModule::instance()->actDailylogRewardFinish(option(days));
         harness.run(0.3);
     }
     std::string picture(int slot) { return harness.showing(fmt::format("imgItem{}", slot))->picture(); }

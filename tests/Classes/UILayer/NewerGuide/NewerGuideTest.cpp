@@ -1,6 +1,7 @@
 #include "UILayer/NewerGuide/NewerGuide.h"
 #include "Classes/UILayer/GameScreen.h"
-#include "LogicLayer/ScreenCalls.h"
+#include "Core/MessageSubject.h"
+#include "Data/RewardRecords.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 
 #include <stage/CheckBox.h>
@@ -17,13 +18,14 @@ struct GuideScreens : GameScreen
     GuideScreens()
     {
         launch();
-        ScreenCalls::instance()->call(ScreenCalls::instance()->createNewerGuide, "createNewerGuide");
+        CDialogModule::instance()->createNewerGuide();
         harness.run(0.3);
     }
     ~GuideScreens() override
     {
         CDialogModule::instance()->closeNewerGuide();
         CDialogModule::instance()->closeGuideSelect();
+        CDialogModule::instance()->closeNewerGuideNet();
     }
 
     void swipe(bool forward)
@@ -68,6 +70,8 @@ TEST_F(GuideScreens, FourPagesWithTheirTextsThenTheChoiceAndATutorialForANovice)
     ASSERT_TRUE(harness.tap("btnNovice"));
     harness.run(0.2);
     EXPECT_EQ(loggedCount("CDialogModule::createNewerGuideNet"), 1u);
+    ASSERT_TRUE(open(Dialog::NewerGuideNet)) << "the tutorial's help page";
+    EXPECT_EQ(loggedCount("?m=Public&a=tutorial"), 1u);
     EXPECT_EQ(harness.showing("btnVeteran"), nullptr) << "the chooser is emptied";
     EXPECT_FALSE(open(Dialog::GuideSelect)) << "and leaves its layer, where it would take the back key";
 }
@@ -81,9 +85,11 @@ TEST_F(GuideScreens, StillPagesWhenTheDailyRewardOverItHasBeenClaimed)
 {
     CMD_GP_LogonOption option{};
     option.wLoginDays = 1;
-    ScreenCalls::instance()->call(ScreenCalls::instance()->dailylogRewardFinish, "dailylogRewardFinish", option);
+    CDialogModule::instance()->actDailylogRewardFinish(option);
     harness.run(0.5);
-    ScreenCalls::instance()->call(ScreenCalls::instance()->dailyRewardTaken, "dailyRewardTaken");
+    CMessageSubject::instance()->OnMessage({MDM_GP_USER, SUB_GP_DAILY_LOGIN_RESULT},
+                                           Payload::of(CMD_GP_DailyLoginRet{1, 1000}));
+    ASSERT_FALSE(CDialogModule::instance()->isOpen(Dialog::DailylogReward));
     harness.run(12);
     swipe(true);
     EXPECT_EQ(selectedDot(), 2);

@@ -17,8 +17,17 @@ public final class TavoPoker {
     private TavoPoker() {}
 
     /**
-     * Loads the library into this virtual machine and gives it its start-up values, which have arrived when this
-     * returns.
+     * Loads the library into this virtual machine and readies the layer's callback thread, before the start-up
+     * values are known, so that startDesktop has little left to do.
+     */
+    public static void loadLibrary(String library) throws Exception {
+        System.load(library);
+        Desktop.drainCallbacks();
+    }
+
+    /**
+     * Loads the library into this virtual machine, unless loadLibrary did, and gives it its start-up values, which
+     * have arrived when this returns.
      */
     public static void startDesktop(String library, String storage, String startupJson) throws Exception {
         System.load(library);

@@ -1,0 +1,129 @@
+// The 28 emoticon animations and the two chat bubbles over the felt, as a seat shows them: each must play its
+// animation within the time that it is left on the table, with its face shown in the middle of it, and a bubble must
+// hold the longest message without cutting it. The pictures are kept for looking at.
+#include "Harness.h"
+
+#include "LogicLayer/ChatManager/ChatManager.h"
+
+#include <stage/Director.h>
+#include <stage/Files.h>
+#include <stage/Label.h>
+#include <stage/Layout.h>
+#include <stage/Log.h>
+#include <stage/Scene.h>
+#include <stage/WidgetLayer.h>
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+/// An emoticon is taken off the table this long after it starts.
+constexpr float EmoticonShown = 1.5f;
+
+struct ChatLook : testing::Test
+{
+    ChatLook()
+    {
+        stage::files::setAssetFolders({TAVO_ASSETS_DIR});
+        stage::setAssetFaultSink([this](std::string_view what) { faults.emplace_back(what); });
+        scene = new stage::Scene;
+        stage::Director::instance().runScene(scene);
+        layer = stage::create<stage::WidgetLayer>();
+        scene->addChild(layer);
+        if (stage::Widget* felt = stage::loadLayout("ui/04_gameTable.ExportJson"))
+            layer->addChild(felt);
+    }
+
+    ~ChatLook() override
+    {
+        stage::Director::instance().end();
+        stage::setAssetFaultSink({});
+    }
+
+    stage::Widget* add(std::string_view layout, stage::Vec2 at)
+    {
+        stage::Widget* root = stage::loadLayout(layout);
+        EXPECT_TRUE(root) << layout;
+        if (!root)
+            return nullptr;
+        root->setAnchorPoint({0, 0});
+        root->setPosition(at);
+        layer->addChild(root, 10);
+        return root;
+    }
+
+    Harness harness;
+    stage::Scene* scene = nullptr;
+    stage::WidgetLayer* layer = nullptr;
+    std::vector<std::string> faults;
+};
+
+TEST_F(ChatLook, EveryEmoticonPlaysItsFaceWithinTheTimeItIsShown)
+{
+    std::vector<stage::Widget*> faces;
+    for (int face = 1; face <= CChatManager::EmoticonCount; ++face)
+    {
+        const stage::Vec2 at{48 + 150.0f * static_cast<float>((face - 1) % 7), 460 - 140.0f * ((face - 1) / 7)};
+        stage::Widget* emoticon = add(stage::format("ui/face/animationList/05_chat_%d.ExportJson", face), at);
+        ASSERT_TRUE(emoticon);
+        stage::LayoutAnimation* animation = emoticon->animation("Animation0");
+        ASSERT_TRUE(animation) << face;
+        EXPECT_FALSE(animation->loops()) << face;
+        EXPECT_LE(animation->duration(), EmoticonShown) << face;
+        EXPECT_GE(animation->duration(), 1.0f) << face << " is too short to be seen";
+        animation->play();
+        faces.push_back(emoticon);
+    }
+    harness.run(0.65);
+    for (stage::Widget* emoticon : faces)
+    {
+        stage::Node* face = emoticon->findByName("face");
+        ASSERT_TRUE(face);
+        EXPECT_GT(face->displayedOpacity(), 0.9f) << emoticon->name();
+        // Shown at seat size: about a hundred units across.
+        EXPECT_GT(face->scaleX(), 0.4f) << emoticon->name();
+    }
+    EXPECT_TRUE(harness.shot("chat-emoticons.png"));
+    harness.run(EmoticonShown);
+    for (stage::Widget* emoticon : faces)
+        EXPECT_LT(emoticon->findByName("face")->displayedOpacity(), 0.05f) << emoticon->name() << " has gone";
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_F(ChatLook, TheBubblesHoldTheLongestMessage)
+{
+    std::string words;
+    while (words.size() < 200)
+        words += "Who raises on a board like that? ";
+    const std::string longest = CChatManager::parse(CChatManager::messageText(words)).content;
+    struct Case
+    {
+        const char* layout;
+        const char* show;
+        stage::Vec2 at;
+        std::string text;
+        float fontSize;
+    };
+    for (const Case& c : {Case{"ui/chat_message_1.json", "show", {150, 200}, "Nice hand!", 20},
+                          Case{"ui/chat_message_1.json", "show", {600, 200}, longest, 15},
+                          Case{"ui/chatCommonMessage_1.json", "loading", {330, 553}, "Hello from the rail", 20}})
+    {
+        stage::Widget* bubble = add(c.layout, c.at);
+        ASSERT_TRUE(bubble);
+        auto* message = dynamic_cast<stage::Label*>(bubble->findByName("message"));
+        ASSERT_TRUE(message) << c.layout;
+        message->setFontSize(c.fontSize);
+        message->setText(c.text);
+        message->setVisible(true);
+        ASSERT_TRUE(bubble->animation(c.show));
+        ASSERT_TRUE(bubble->animation("hide"));
+        bubble->animation(c.show)->play();
+        harness.run(0.5);
+        EXPECT_FALSE(message->clipped()) << c.layout << " " << c.text;
+    }
+    EXPECT_TRUE(harness.shot("chat-bubbles.png"));
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+}
