@@ -116,7 +116,7 @@ bool RoomService::onLogon(LinkId link, Payload payload)
     {
         m_social->setRoom(member.userId, m_config.roomId);
         m_social->setReach(member.userId, this, [this, link](const CMD_GF_Message& message) {
-            m_outbox.send(link, MDM_GF_FRAME, SUB_GF_SYSTEM_MESSAGE, message);
+            m_outbox.send(link, MDM_GF_FRAME, SUB_GF_MESSAGE, message);
         });
     }
     sendRoom(link);

@@ -10,6 +10,7 @@
 #include "Data/MessageRecords.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
+#include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/MiniGameModule/MiniGameModule.h"
 #include "PracticeServers.h"
 #include "UILayer/Common/MessageTop.h"
@@ -17,6 +18,8 @@
 #include "UILayer/Common/UIGoldRain.h"
 #include "UILayer/MiniGame/ScratchCardItem.h"
 #include "UILayer/MiniGame/ScratchCardView.h"
+#include "UILayer/Table/ChairItem.h"
+#include "UILayer/Table/GameView.h"
 
 #include <json/json.h>
 #include <stage/Clock.h>
@@ -37,6 +40,10 @@ using namespace std::chrono_literals;
 
 /// The first room of the hold'em hall's junior level, which a new player's chips cover, as English reads it.
 constexpr stage::Vec2 FirstRoom{189, 400};
+/// A point on the felt where no seat, panel or button lies.
+constexpr stage::Vec2 Beside{300, 400};
+/// A point above the rail between two seats, clear of every panel that the table opens.
+constexpr stage::Vec2 AboveTheRail{340, 600};
 /// How long a screen may take to come, on the wall clock.
 constexpr auto Patience = 30s;
 /// How long a web page takes to be painted, on the wall clock.
@@ -162,6 +169,24 @@ struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
     {
         const auto end = std::chrono::steady_clock::now() + realTime;
         runUntil([&] { return std::chrono::steady_clock::now() >= end; });
+    }
+
+    /// Taps the avatar of a seat where a computer player sits, which opens his card.
+    void tapAnotherSeat()
+    {
+        const CGameView* view = CGameModule::instance()->get_m_gameView();
+        ASSERT_TRUE(view);
+        const std::uint16_t own = CUserManager::instance()->getMeUserData()->wChairID;
+        for (std::uint16_t chair = 0; chair < MAX_CHAIR; ++chair)
+            if (CChairItem* seat = view->getChairItem(chair); chair != own && seat && seat->getUserId() != 0)
+            {
+                const stage::Widget* avatar = seat->find("img_userIco");
+                ASSERT_TRUE(avatar);
+                harness.tap(
+                    avatar->convertToWorldSpace({avatar->contentSize().width / 2, avatar->contentSize().height / 2}));
+                return;
+            }
+        FAIL() << "nobody else at the table";
     }
 
     bool seated()
@@ -305,6 +330,34 @@ TEST_P(LanguageTour, EveryScreenFitsItsTexts)
     ASSERT_TRUE(harness.tap("btn_raise"));
     runFor(1);
     expectAFinishedScreen("raise");
+    harness.tap(Beside); // the raise panel
+    runFor(1);
+
+    // The chat button stands with the controls, which go down for a while when the player's turn comes.
+    ASSERT_TRUE(runUntilShowing("btn_msg"));
+    ASSERT_TRUE(harness.tap("btn_msg"));
+    ASSERT_TRUE(runUntilShowing("btn_send"));
+    runFor(1);
+    expectAFinishedScreen("chat");
+    for (const char* tab : {"btn_face", "btn_history"})
+    {
+        ASSERT_TRUE(harness.tap(tab));
+        runFor(1);
+        expectAFinishedScreen(std::string("chat_") + (tab + 4));
+    }
+    harness.tap(asRead(AboveTheRail)); // beside the chat panel
+    runFor(1);
+
+    tapAnotherSeat();
+    ASSERT_TRUE(runUntilShowing("btn_addFriend"));
+    runFor(1);
+    expectAFinishedScreen("player_card");
+    harness.tap(asRead(AboveTheRail));
+    runFor(1);
+
+    ASSERT_TRUE(harness.tap("btn_inviteFriends"));
+    runFor(1);
+    expectAFinishedScreen("table_friends");
 }
 
 TEST_P(LanguageTour, EveryDialogOfTheLobbyFitsItsTexts)
@@ -352,6 +405,22 @@ TEST_P(LanguageTour, EveryDialogOfTheLobbyFitsItsTexts)
     leave("btnClose", "tfGiftTab");
     visit("btn_activity", "btnActivityTab", "activity", MailPage);
     leave("btnClose", "btnActivityTab");
+
+    visit("btn_userInfo", "chb_sponsor", "profile");
+    ASSERT_TRUE(harness.tap("chb_sponsor"));
+    runFor(1);
+    expectAFinishedScreen("profile_sponsor");
+    leave("btn_close", "chb_sponsor");
+    visit("btn_setting", "btn_logOut", "settings");
+    for (const char* tab : {"btn_settingType1", "btn_settingType2"})
+    {
+        ASSERT_TRUE(harness.tap(tab));
+        runForAWhile(MailPage);
+        expectAFinishedScreen(std::string("settings_") + tab);
+    }
+    leave("btn_return", "btn_settingType0");
+    visit("btn_help", "btn_settingType0", "help", MailPage);
+    leave("btn_return", "btn_settingType0");
 
     visit("btnMiniGame", "btnScratch", "mini_games");
     ASSERT_TRUE(harness.tap("btnScratch"));
