@@ -127,7 +127,7 @@ void ViewRecipe::fillList(stage::ScrollView& list, std::span<stage::Node* const>
         row.setAnchorPoint({0, 0});
         row.setPosition(
             stage::readingPlace(*list.inner(), row,
-                                {static_cast<float>(k % columns) * placing.columnWidth,
+                                {placing.left + static_cast<float>(k % columns) * placing.columnWidth,
                                  height - placing.top - static_cast<float>(k / columns + 1) * placing.step}));
         list.inner()->addChild(&row);
     }

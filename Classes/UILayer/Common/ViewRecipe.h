@@ -76,8 +76,9 @@ public:
         float step = 0;
         /// Each row's share of the inner panel's height.
         float extent = 0;
-        /// Room above the first row.
+        /// Room above the first row, and left of the first column.
         float top = 0;
+        float left = 0;
         std::size_t columns = 1;
         float columnWidth = 0;
         /// The inner panel is at least this wide, and at least as wide and tall as the list.

@@ -130,8 +130,10 @@ void CTaskView::actTaskLoadFinish()
     for (const auto& [id, task] : schedule)
         if (!ready(task))
             build(task);
+    // The rows stand in the middle of the window-wide list.
+    const float left = rows.empty() ? 0 : std::trunc((m_pList->contentSize().width - rows[0]->contentSize().width) / 2);
     ViewRecipe::fillList(*m_pList, rows,
-                         {.step = RowHeight + RowStep, .extent = RowHeight + RowRoom, .top = TopMargin});
+                         {.step = RowHeight + RowStep, .extent = RowHeight + RowRoom, .top = TopMargin, .left = left});
 }
 
 void CTaskView::actTaskRewardSuccess(const tagTaskReward& reward)
