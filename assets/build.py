@@ -6,8 +6,9 @@ sources, and rendered at twice their size in units; pictures.json tells the engi
 ".jpg" (from a source "X.jpg.svg") is opaque and kept as JPEG. Sounds are made by
 recipes: "X.ogg.sox" holds the arguments of one sox command, with {out} for the sound made; "X.ogg.speak" holds an
 espeak-ng voice on its first line, the words on its second and, optionally, sox effects on its third (the sound is
-levelled unless they say otherwise). Only what changed is made again, and what no longer has a source is removed.
-Every language's tables must hold the English keys, with the same printf conversions in each text, or nothing is built.
+levelled unless they say otherwise). A sound that reaches full scale clips, and fails the build. Only what changed is
+made again, and what no longer has a source is removed. Every language's tables must hold the English keys, with the
+same printf conversions in each text, and every key of the sound table a sound, or nothing is built.
 """
 
 import argparse
@@ -39,6 +40,11 @@ LEVELLED = "norm -3"
 JPEG = ".jpg"
 JPEG_QUALITY = "90"
 RECIPES = (".sox", ".speak")
+SOUND_TABLE = "script/SoundConfig.xml"
+# The game plays a sound key's file as music (.mp3) or as an effect (.ogg).
+SOUND_KINDS = (".mp3", ".ogg")
+# A peak this close to full scale is taken as clipping, whatever the encoder rounded it to.
+CLIPPING = 0.99
 STYLES = "ui/styles.json"
 # The language that every other table is checked against, and the others, in the order of the device's numbers.
 ENGLISH = "en_US"
@@ -153,6 +159,34 @@ def check_languages(sources=SOURCES):
     return list(dict.fromkeys(faults))
 
 
+def check_sounds(sources=SOURCES):
+    """The keys of the sound table that no sound, made or copied, stands behind, as texts."""
+    try:
+        table = ElementTree.parse(sources / SOUND_TABLE).getroot()
+    except (OSError, ElementTree.ParseError) as error:
+        return [f"{SOUND_TABLE}: cannot be read: {error}"]
+    faults = []
+    for entry in table:
+        stem = (entry.text or "").strip()
+        if not any((sources / (stem + kind + suffix)).exists() for kind in SOUND_KINDS for suffix in ("",) + RECIPES):
+            faults.append(f"{SOUND_TABLE}: the sound of \"{entry.tag}\", {stem}, has no recipe or file")
+    return faults
+
+
+def peak(sound, kind, source):
+    """The largest sample of a sound of that kind ("ogg", "mp3"), as a share of full scale."""
+    done = subprocess.run(["sox", "-t", kind, str(sound), "-n", "stat"], capture_output=True, text=True)
+    found = re.findall(r"(?:Maximum|Minimum) amplitude:\s*(-?[\d.]+)", done.stderr)
+    if done.returncode != 0 or len(found) != 2:
+        raise RuntimeError(f"{source}: sox cannot measure it: {done.stderr.strip()}")
+    return max(abs(float(n)) for n in found)
+
+
+def unclipped(draft, target, source):
+    if (level := peak(draft, target.suffix.removeprefix("."), source)) >= CLIPPING:
+        raise RuntimeError(f"{source}: the sound clips, its peak is {level:.3f} of full scale")
+
+
 def tidy_size(picture):
     picture.size = tuple(int(n) if float(n).is_integer() else n for n in picture.size)
     return picture
@@ -236,8 +270,12 @@ def make(target, recipe):
         case ("write", text):
             replace(target, lambda draft: draft.write_text(text, encoding="utf-8"))
         case ("sox", recipe, source):
-            replace(target, lambda draft: run(["sox", *(a.replace("{out}", str(typed(draft, target)))
-                                                         for a in shlex.split(recipe))], source, draft, target))
+            def synthesise(draft):
+                run(["sox", *(a.replace("{out}", str(typed(draft, target))) for a in shlex.split(recipe))], source,
+                    draft, target)
+                unclipped(draft, target, source)
+
+            replace(target, synthesise)
         case ("speak", recipe, source):
             lines = recipe.splitlines() + [""] * 3
             voice, words, effects = lines[0].strip(), lines[1].strip(), lines[2].strip() or LEVELLED
@@ -247,6 +285,7 @@ def make(target, recipe):
                     spoken = Path(folder) / "spoken.wav"
                     run(["espeak-ng", "-v", voice, "-w", str(spoken), words], source)
                     run(["sox", str(spoken), str(typed(draft, target)), *shlex.split(effects)], source, draft, target)
+                    unclipped(draft, target, source)
 
             replace(target, speak)
         case ("render", picture, svg_text):
@@ -269,7 +308,7 @@ def make(target, recipe):
 
 
 def build(out):
-    faults = check_languages(SOURCES)
+    faults = check_languages(SOURCES) + check_sounds(SOURCES)
     for fault in faults:
         print(f"assets: {fault}", file=sys.stderr)
     if faults:

@@ -415,6 +415,11 @@ Vec2 readingPlace(const Node& parent, const Node& child, Vec2 at)
     return text::rightToLeft() ? Vec2{mirroredX(&parent, child, at.x), at.y} : at;
 }
 
+float readingStep(float step)
+{
+    return text::rightToLeft() ? -step : step;
+}
+
 Widget* loadLayout(std::string_view path)
 {
     const auto plan = layout::readLayout(files::Path(path));

@@ -4,6 +4,13 @@
 
 namespace stage
 {
+namespace
+{
+
+/// A fill at least this opaque hides what lies under it.
+constexpr std::uint8_t Covering = 0xE0;
+
+}
 
 Panel::Panel()
 {
@@ -17,6 +24,11 @@ void Panel::setPicture(std::string_view path)
     if (m_skin && contentSize().empty())
         setContentSize(m_skin->contentSize());
     changed();
+}
+
+bool Panel::covers() const
+{
+    return Widget::covers() || (m_fill && m_fill->a >= Covering);
 }
 
 void Panel::draw(Renderer& renderer, const Transform& world, float opacity)

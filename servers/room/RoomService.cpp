@@ -47,7 +47,8 @@ std::uint32_t RoomService::onlineCount() const
 std::optional<std::int64_t> RoomService::stackOf(std::uint32_t userId) const
 {
     const auto found = m_members.find(userId);
-    if (found == m_members.end() || found->second.table == INVALID_TABLE)
+    if (found == m_members.end() || found->second.table == INVALID_TABLE ||
+        found->second.status == UserStatus::LookingOn)
         return std::nullopt;
     return found->second.stack;
 }
@@ -115,7 +116,7 @@ bool RoomService::onLogon(LinkId link, Payload payload)
     {
         m_social->setRoom(member.userId, m_config.roomId);
         m_social->setReach(member.userId, this, [this, link](const CMD_GF_Message& message) {
-            m_outbox.send(link, MDM_GF_FRAME, SUB_GF_SYSTEM_MESSAGE, message);
+            m_outbox.send(link, MDM_GF_FRAME, SUB_GF_MESSAGE, message);
         });
     }
     sendRoom(link);
@@ -437,7 +438,8 @@ void RoomService::sendScene(const Member& member)
     }
     scene.lCenterScore = narrow(hand.closedPot());
     scene.wCurrentUser = hand.toAct();
-    scene.wLeftTime = static_cast<std::uint16_t>(std::max<std::int64_t>(0, (table.turnEnds - m_now).count() / 1000));
+    scene.wLeftTime =
+        static_cast<std::uint16_t>(std::max<std::int64_t>(0, (table.turnEnds - kTurnGrace - m_now).count() / 1000));
     scene.wDealerUser = hand.button();
     scene.cbBalanceCount = static_cast<std::uint8_t>(hand.street());
     std::ranges::copy(hand.board(), scene.cbCenterCardData);
@@ -698,7 +700,7 @@ void RoomService::relay(std::uint16_t tableId)
         else
             return endHand(tableId);
     }
-    table.turnEnds = m_now + Millis(1000 * m_config.turnTime);
+    table.turnEnds = m_now + Millis(1000 * m_config.turnTime) + kTurnGrace;
     table.computerMoves =
         m_now + Millis(std::uniform_int_distribution<std::int64_t>(kThinkLeast.count(), kThinkMost.count())(m_random));
 }

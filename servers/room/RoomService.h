@@ -34,6 +34,9 @@ public:
     static constexpr std::int64_t kComputerChips = 1'000'000'000;
     /// A dropped player's seat waits this long.
     static constexpr Millis kSeatKept{180'000};
+    /// A person's own client folds when its turn ring runs out, which starts half a second after the turn; the room
+    /// waits this much longer before it acts for a client that is gone.
+    static constexpr Millis kTurnGrace{3'000};
     /// From a hand's end to the next hand's start; the client says ready 5 seconds after the end.
     static constexpr Millis kBetweenHands{6'000};
 

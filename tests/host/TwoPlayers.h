@@ -13,6 +13,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -56,6 +57,13 @@ public:
         return std::nullopt;
     }
     bool showing(std::string_view name, std::string_view text = {}) { return widget(name, text).has_value(); }
+    std::size_t count(std::string_view name)
+    {
+        std::size_t found = 0;
+        for (const Json::Value& shown : widgets())
+            found += shown["name"].asString() == name;
+        return found;
+    }
 
     /// Runs game time in small steps until the condition holds; the servers answer in real time.
     bool runUntil(const std::function<bool()>& done, std::chrono::seconds within = std::chrono::seconds(15))
@@ -83,6 +91,32 @@ public:
         ok(fmt(box[0].asFloat() + box[2].asFloat() / 2, box[1].asFloat() + box[3].asFloat() / 2));
     }
 
+    /// Taps the widget of that name that lies nearest to the one with the text: a seat's avatar under its name, or a
+    /// row's button beside its name.
+    void tapNear(std::string_view name, std::string_view nearName, std::string_view text)
+    {
+        const auto mark = widget(nearName, text);
+        ASSERT_TRUE(mark) << nearName << " " << text;
+        const auto centre = [](const Json::Value& shown) {
+            const Json::Value& box = shown["box"];
+            return std::array{box[0].asFloat() + box[2].asFloat() / 2, box[1].asFloat() + box[3].asFloat() / 2};
+        };
+        const auto at = centre(*mark);
+        std::optional<std::array<float, 2>> best;
+        for (const Json::Value& shown : widgets())
+            if (shown["name"].asString() == name)
+            {
+                const auto there = centre(shown);
+                const auto distance = [&](const std::array<float, 2>& point) {
+                    return std::hypot(point[0] - at[0], point[1] - at[1]);
+                };
+                if (!best || distance(there) < distance(*best))
+                    best = there;
+            }
+        ASSERT_TRUE(best) << name;
+        ok(fmt((*best)[0], (*best)[1]));
+    }
+
     /// From the login screen to a seat, by taps: a guest's first logon, its daily reward and guide, then play now.
     void logInAndSit()
     {
@@ -104,6 +138,19 @@ public:
         ok("until btn_gameMenu 30");
         // The seats turn until the player's own is at the bottom.
         ok("run 2");
+    }
+
+    /// Back from the table to the lobby through the table menu, agreeing to leave a hand under way.
+    bool returnToLobby()
+    {
+        if (m_driver.ask("tap btn_gameMenu") != "ok" || m_driver.ask("run 0.5") != "ok" ||
+            m_driver.ask("tap btn_return") != "ok")
+            return false;
+        return runUntil([&] {
+            if (showing("btn_ok"))
+                m_driver.ask("tap btn_ok");
+            return showing("btn_playnow");
+        });
     }
 
     void shot(const std::string& name)

@@ -112,6 +112,7 @@ Json::Value describe(Node& node)
     widget["kind"] = std::string(node.kind());
     widget["text"] = node.text();
     widget["picture"] = node.picture();
+    widget["covers"] = node.covers();
     widget["enabled"] = node.enabled();
     Json::Value where(Json::arrayValue);
     for (const float v : {box.origin.x, box.origin.y, box.size.width, box.size.height})

@@ -1,5 +1,6 @@
 #include "ModuleLayer/PlazaModule/PlazaModule.h"
 
+#include "LogicLayer/MessageManager/MessageManager.h"
 #include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "UILayer/Plaza/PlazaView.h"
@@ -21,6 +22,8 @@ void CPlazaModule::init()
                 m_pPlazaView->RequestActivity();
         }
     }
+    // A banner left from the screen before goes, and a waiting request comes.
+    CMessageManager::instance()->actChangeLayerModule();
     CTopControlModule::instance()->UpdateUserPresent();
     CTopControlModule::instance()->actShowReturnORSetting(1);
     stage::TextureCache::instance().removeUnused();

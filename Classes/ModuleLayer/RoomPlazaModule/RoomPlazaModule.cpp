@@ -1,7 +1,9 @@
 #include "ModuleLayer/RoomPlazaModule/RoomPlazaModule.h"
 
+#include "LogicLayer/MessageManager/MessageManager.h"
 #include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "UILayer/Eliminate/EliminateView.h"
 #include "UILayer/RoomPlaza/RoomPlazaView.h"
 #include "UILayer/TopControl/TopControlView.h"
 
@@ -24,32 +26,49 @@ void CRoomPlazaModule::init()
 
 void CRoomPlazaModule::destroy()
 {
-    if (!m_pRoomPlazaView)
-        return;
-    CRoomPlazaManager::instance()->removeEventListener(this);
-    std::exchange(m_pRoomPlazaView, nullptr)->removeFromParent(true);
-    CTopControlModule::instance()->destroy();
+    if (m_pRoomPlazaView)
+    {
+        CRoomPlazaManager::instance()->removeEventListener(this);
+        std::exchange(m_pRoomPlazaView, nullptr)->removeFromParent(true);
+        CTopControlModule::instance()->destroy();
+    }
+    if (m_pEliminateView)
+    {
+        CRoomPlazaManager::instance()->removeEventListener(this);
+        std::exchange(m_pEliminateView, nullptr)->removeFromParent(true);
+    }
 }
 
 void CRoomPlazaModule::onEnterRoomPlaza()
 {
-    // The knockout list has a view of its own, not built yet; its rooms are not offered until then.
-    if (m_pRoomPlazaView || !getRoot())
+    stage::Layer* layer = getRoot();
+    if (!layer)
         return;
-    m_pRoomPlazaView = CRoomPlazaView::create();
-    if (!m_pRoomPlazaView)
-        return;
-    getRoot()->addChild(m_pRoomPlazaView, ViewZ, 0);
-    CTopControlModule* top = CTopControlModule::instance();
-    top->init();
-    top->actShowReturnORSetting(ReturnButton);
-    if (CTopControlView* bar = top->getView())
-        bar->setKeysEnabled(true);
+    if (CRoomPlazaManager::instance()->get_m_bEliminateFlag())
+    {
+        if (!m_pEliminateView && (m_pEliminateView = CEliminateView::create()))
+            layer->addChild(m_pEliminateView, ViewZ, 0);
+    }
+    else if (!m_pRoomPlazaView && (m_pRoomPlazaView = CRoomPlazaView::create()))
+    {
+        layer->addChild(m_pRoomPlazaView, ViewZ, 0);
+        CTopControlModule* top = CTopControlModule::instance();
+        top->init();
+        top->actShowReturnORSetting(ReturnButton);
+        if (CTopControlView* bar = top->getView())
+            bar->setKeysEnabled(true);
+    }
+    CMessageManager::instance()->actChangeLayerModule();
 }
 
 void CRoomPlazaModule::onUpdateRoom(std::int32_t value)
 {
-    if (m_pRoomPlazaView)
+    if (CRoomPlazaManager::instance()->get_m_bEliminateFlag())
+    {
+        if (m_pEliminateView)
+            m_pEliminateView->onUpdateEliminateRoom(value);
+    }
+    else if (m_pRoomPlazaView)
         m_pRoomPlazaView->onUpdateRoom(value);
 }
 

@@ -1,5 +1,5 @@
 // The room list's module, the table state's first screen: when the room-list manager asks, it shows the room list on
-// the room-list layer with the top bar and its way back.
+// the room-list layer with the top bar and its way back, or the knockout list while the knockout flag is set.
 #pragma once
 
 #include "Core/ModuleBase.h"
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+class CEliminateView;
 class CRoomPlazaView;
 
 class CRoomPlazaModule final : public Singleton<CRoomPlazaModule>, public IRoomPlazaEvent, public CModuleBase
@@ -23,7 +24,9 @@ public:
     void init();
     void destroy();
     CRoomPlazaView* getRoomPlazaView() const { return m_pRoomPlazaView; }
+    CEliminateView* getEliminateView() const { return m_pEliminateView; }
 
 private:
     CRoomPlazaView* m_pRoomPlazaView = nullptr;
+    CEliminateView* m_pEliminateView = nullptr;
 };

@@ -26,6 +26,8 @@ namespace
 constexpr int CatcherZ = 1000;
 constexpr int WidgetsZ = 2000;
 constexpr float TabScale = 0.5f;
+constexpr std::string_view TabPicture = "ui/common/friend_type_btn.png";
+constexpr std::string_view SelectPicture = "ui/common/friend_type_btn_select.png";
 constexpr float TabFontSize = 32;
 constexpr float TabGap = 10;
 constexpr float MarkerSeconds = 0.3f;
@@ -147,7 +149,7 @@ void CActivityView::loadActivityListFinish(ActivityList* list)
     start->setVisible(false);
     stage::Vec2 at = start->convertToWorldSpace({start->contentSize().width / 2, start->contentSize().height / 2});
     const stage::Vec2 first = at;
-    const float step = start->contentSize().width * start->scaleX() + TabGap;
+    const float step = stage::readingStep(start->contentSize().width * start->scaleX() + TabGap);
     for (int i = 0; i < m_nCount; ++i)
     {
         ActivityData* activity = list->get(static_cast<std::size_t>(i));
@@ -161,7 +163,7 @@ void CActivityView::loadActivityListFinish(ActivityList* list)
             showPage(withPlayerQuery(activity->getPageUrl(), MyServerList::instance()->getRoleName(),
                                      CDeviceProxy::instance()->getClientId()));
         auto* tab = stage::create<stage::Button>();
-        tab->setPictures("ui/gameLobby/tab_off.png", "ui/gameLobby/tab_off.png");
+        tab->setPictures(TabPicture, TabPicture);
         tab->setScale(TabScale);
         tab->setPosition(at);
         tab->setTag(i);
@@ -170,6 +172,7 @@ void CActivityView::loadActivityListFinish(ActivityList* list)
         m_pLayer->addChild(tab, 2);
         auto* caption = stage::create<stage::Label>();
         caption->setFontSize(TabFontSize * TabScale);
+        caption->setBox(ViewRecipe::captionBox(*tab));
         caption->setText(activity->getTitle());
         caption->setPosition(at);
         m_pLayer->addChild(caption, 4);
@@ -177,7 +180,7 @@ void CActivityView::loadActivityListFinish(ActivityList* list)
         at.x += step;
         m_mapItems[i + 1] = item;
     }
-    m_pSelect = stage::create<stage::Sprite>("ui/gameLobby/tab_on.png");
+    m_pSelect = stage::create<stage::Sprite>(SelectPicture);
     m_pSelect->setScale(TabScale);
     m_pSelect->setPosition(first);
     m_pLayer->addChild(m_pSelect, 3);

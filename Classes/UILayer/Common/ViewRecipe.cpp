@@ -20,6 +20,7 @@ namespace
 constexpr float PopInSeconds = 0.22f;
 constexpr float PopInFrom = 0.86f;
 constexpr std::string_view PressSound = "audio_button";
+constexpr float CaptionMargin = 12;
 
 }
 
@@ -115,6 +116,13 @@ void ViewRecipe::setText(stage::Label* label, std::string_view key)
 std::string ViewRecipe::text(std::string_view key)
 {
     return CLanguageTemplate::instance()->getValue(std::string(key));
+}
+
+stage::Size ViewRecipe::captionBox(const stage::Node& button)
+{
+    const stage::Size size = button.contentSize();
+    return {std::max(size.width * std::abs(button.scaleX()) - 2 * CaptionMargin, 0.0f),
+            size.height * std::abs(button.scaleY())};
 }
 
 void ViewRecipe::fillList(stage::ScrollView& list, std::span<stage::Node* const> rows, const ListRows& placing)

@@ -70,6 +70,10 @@ public:
     static void setText(stage::Label* label, std::string_view key);
     static std::string text(std::string_view key);
 
+    /// The box of a caption that code lays over a button: the button's size on the screen, less a margin at each end,
+    /// so that a long text shrinks to fit it.
+    static stage::Size captionBox(const stage::Node& button);
+
     /// How a list places its rows, top down and left to right.
     struct ListRows
     {

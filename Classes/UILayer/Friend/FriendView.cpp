@@ -12,6 +12,7 @@
 #include <stage/Button.h>
 #include <stage/Director.h>
 #include <stage/Label.h>
+#include <stage/Layout.h>
 #include <stage/Log.h>
 #include <stage/Panel.h>
 #include <stage/ScrollView.h>
@@ -79,7 +80,7 @@ bool CFriendView::init()
     m_nPage = 1;
 
     stage::Vec2 at = place->position();
-    const float step = place->contentSize().width * place->scaleX() + TabGap;
+    const float step = stage::readingStep(place->contentSize().width * place->scaleX() + TabGap);
     for (std::size_t i = 0; i < std::size(ListTypes); ++i, at.x += step)
     {
         const auto tab = stage::makeRef<stage::Button>();
@@ -93,6 +94,7 @@ bool CFriendView::init()
         m_tabs.push_back(tab.get());
         const auto label = stage::makeRef<stage::Label>();
         label->setFontSize(TabFontSize);
+        label->setBox(ViewRecipe::captionBox(*tab));
         label->setPosition(at);
         label->setKey(stage::format("FriendType%d", ListTypes[i]));
         m_pLayout->addChild(label.get(), TabLabelZ);

@@ -13,6 +13,7 @@
 #include <stage/Button.h>
 #include <stage/CheckBox.h>
 #include <stage/Label.h>
+#include <stage/Layout.h>
 #include <stage/Log.h>
 #include <stage/Menu.h>
 #include <stage/Panel.h>
@@ -78,7 +79,7 @@ bool CRankingView::init()
     m_pNext->setVisible(false);
 
     stage::Vec2 at = place->position();
-    const float step = place->contentSize().width * place->scaleX() + TabGap;
+    const float step = stage::readingStep(place->contentSize().width * place->scaleX() + TabGap);
     for (std::int32_t i = 0; i < KindTabs; ++i, at.x += step)
     {
         const auto tab = stage::makeRef<stage::Button>();
@@ -92,6 +93,7 @@ bool CRankingView::init()
         m_tabs.push_back(tab.get());
         const auto label = stage::makeRef<stage::Label>();
         label->setFontSize(TabFontSize);
+        label->setBox(ViewRecipe::captionBox(*tab));
         label->setPosition(at);
         label->setKey(stage::format("RankingType%d", i));
         m_pLayout->addChild(label.get(), TabLabelZ);

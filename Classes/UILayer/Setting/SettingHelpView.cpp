@@ -109,11 +109,18 @@ void CSettingHelpView::showHelpNetView(std::int32_t kind)
                                        *address);
 }
 
+void CSettingHelpView::closePage()
+{
+    // A page that goes before it has loaded says so no more: its loading mask goes with it.
+    CUIModule::instance()->removeWebView();
+    CUIModule::instance()->HideLoading(0);
+}
+
 void CSettingHelpView::onBtnCloseClickHandler()
 {
     CSoundManager::instance()->playEffectWithKey(std::string(ReturnSound), false);
     m_bClosed = true;
-    CUIModule::instance()->removeWebView();
+    closePage();
     removeAllChildren(true);
     removeFromParent(true);
 }
@@ -123,6 +130,6 @@ void CSettingHelpView::onExit()
     CSoundManager::instance()->playEffectWithKey(std::string(ReturnSound), false);
     // Taken away with the screen under it, the page must not stay over what comes next.
     if (!m_bClosed)
-        CUIModule::instance()->removeWebView();
+        closePage();
     CViewBase::onExit();
 }

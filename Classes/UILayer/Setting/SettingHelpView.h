@@ -30,5 +30,7 @@ public:
     void onExit() override;
 
 private:
+    void closePage();
+
     bool m_bClosed = false;
 };

@@ -250,13 +250,13 @@ void CSettingView::initTabs()
         return;
     place->setVisible(false);
     stage::Vec2 at = place->position();
-    const float step = place->contentSize().width * place->scaleX() + TabGap;
+    const float step = stage::readingStep(place->contentSize().width * place->scaleX() + TabGap);
     for (const std::int32_t tag : {SettingTab, HelpTab, AboutTab})
     {
         const auto tab = stage::makeRef<stage::Button>();
         tab->setPictures(TabPicture, TabPicture);
         tab->setScale(TabScale);
-        tab->setPosition(at);
+        tab->setPosition(stage::readingPlace(*m_pRoot, *tab, at));
         tab->setTouchable(true);
         tab->setTag(tag);
         tab->setName(stage::format("btn_settingType%d", tag / SettingTab - 1));
@@ -267,7 +267,7 @@ void CSettingView::initTabs()
         const auto label = stage::makeRef<stage::Label>();
         label->setFontSize(TabFontSize);
         label->setBox(TabLabelBox);
-        label->setPosition(at);
+        label->setPosition(tab->position());
         label->setText(ViewRecipe::text(stage::format("SettingType%d", tag / SettingTab - 1)));
         m_pRoot->addChild(label.get(), TabLabelZ);
         at.x += step;
@@ -436,8 +436,9 @@ void CSettingView::clickChangeHead()
 
 void CSettingView::onClickHelpNet(std::int32_t kind)
 {
-    if (CSettingHelpView* page = CSettingHelpView::create(kind); page && m_pLayer)
-        m_pLayer->addChild(page, HelpPageZ);
+    // Over the view's own layer of widgets, whose touches it would not pass on to a layer of views inside it.
+    if (CSettingHelpView* page = CSettingHelpView::create(kind))
+        addChild(page, HelpPageZ);
     guideStep(GuideBit::Help);
     play(ClickSound);
 }

@@ -383,6 +383,28 @@ void CGameView::hideCenterPoker()
     }
 }
 
+void CGameView::onEnter()
+{
+    CViewBase::onEnter();
+    CUserManager::instance()->addEventListener(this);
+}
+
+void CGameView::onExit()
+{
+    CUserManager::instance()->removeEventListener(this);
+    CViewBase::onExit();
+}
+
+void CGameView::updateUserLscore(std::int64_t)
+{
+    const auto own = static_cast<ChairId>(m_iMyChair);
+    // Within a hand the seat follows the bets; the server's figures come after it.
+    if (!isChair(own) || (game()->getGameStatus() == GAME_STATUS_PLAYING && game()->get_m_cbPlayStatus(own) != 0))
+        return;
+    if (CChairItem* seat = getChairItem(own))
+        seat->updateUserScore();
+}
+
 void CGameView::actGameStart()
 {
     delaySetCenterScore();
@@ -784,15 +806,6 @@ void CGameView::onClickChatHanlder()
     openChat(false);
 }
 
-void CGameView::onClickChatHimHanlder(std::string_view name)
-{
-    CSoundManager::instance()->playEffectWithKey("audio_button", false);
-    if (!m_pChatView)
-        return;
-    m_pChatView->setChatContent(name);
-    openChat(true);
-}
-
 void CGameView::openChat(bool emptySeatsAsZero)
 {
     if (!m_pChatView)
@@ -866,8 +879,15 @@ void CGameView::openPlayerCard(const CChairItem& seat)
 void CGameView::onClickChatHimHanlder()
 {
     CSoundManager::instance()->playEffectWithKey("audio_button", false);
-    if (m_pDisplay->childByTag(CPlayerInfo::Tag))
-        CGameModule::instance()->closePlayInfo();
+    const auto* card = dynamic_cast<CPlayerInfo*>(m_pDisplay->childByTag(CPlayerInfo::Tag));
+    if (!card)
+        return;
+    const std::string name = card->getUserName();
+    CGameModule::instance()->closePlayInfo();
+    if (!m_pChatView)
+        return;
+    m_pChatView->setChatContent(name);
+    openChat(true);
 }
 
 void CGameView::onClickFriend()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "LogicLayer/GameManager/GameManager.h"
+#include "LogicLayer/UserManager/UserManager.h"
 #include "UILayer/Table/ChairItem.h"
 
 #include <stage/Button.h>
@@ -26,7 +27,7 @@ enum class ControlMode
 
 class CChatView;
 
-class CGameView : public CViewBase
+class CGameView : public CViewBase, public IUserEvent
 {
 public:
     static constexpr float ShownY = 29, HiddenY = -29;
@@ -38,6 +39,8 @@ public:
     static CGameView* create() { return make<CGameView>(); }
     bool init() override;
     void onBackKey() override {}
+    void onEnter() override;
+    void onExit() override;
     void keyMenuClicked() override;
 
     stage::WidgetLayer* getDisplayerLayer() const { return m_pDisplay; }
@@ -60,9 +63,12 @@ public:
     void updateChatLog();
     /// Opens the chat panel with the seated players; an empty seat is given user id 0 when `emptySeatsAsZero`.
     void openChat(bool emptySeatsAsZero);
-    /// The player card's chat button: the panel opens with its input addressed to the card's player. The card is
-    /// closed by the game module that owns it.
-    void onClickChatHimHanlder(std::string_view name);
+    /// The player's own chips changed: a buy-in between hands shows on the own seat at once.
+    void updateUserLscore(std::int64_t chips) override;
+    void updateUserGender(std::int32_t) override {}
+    void updateUserFaceId(std::int32_t) override {}
+    void updateUserName(const char*) override {}
+    void updateUserTavoMoney(std::int32_t) override {}
 
     // The game's events, as the game module hands them on.
     void actEnterGame(std::uint32_t user, std::uint16_t table, ChairId chair, bool changeEnter);

@@ -24,6 +24,8 @@ constexpr int CatcherZ = 1000;
 constexpr int WidgetsZ = 2000;
 constexpr float LoadingSeconds = 30;
 constexpr float TabScale = 0.5f;
+constexpr std::string_view TabPicture = "ui/common/friend_type_btn.png";
+constexpr std::string_view SelectPicture = "ui/common/friend_type_btn_select.png";
 constexpr float TabFontSize = 32;
 
 }
@@ -71,7 +73,7 @@ void CTaskView::addTab(stage::Widget& start, int index)
 {
     const stage::Vec2 at = start.convertToWorldSpace({start.contentSize().width / 2, start.contentSize().height / 2});
     auto* tab = stage::create<stage::Button>();
-    tab->setPictures("ui/gameLobby/tab_off.png", "ui/gameLobby/tab_off.png");
+    tab->setPictures(TabPicture, TabPicture);
     tab->setScale(TabScale);
     tab->setPosition(at);
     tab->setTag(index);
@@ -79,10 +81,11 @@ void CTaskView::addTab(stage::Widget& start, int index)
     m_pLayer->addChild(tab, 2);
     auto* caption = stage::create<stage::Label>();
     caption->setFontSize(TabFontSize * TabScale);
+    caption->setBox(ViewRecipe::captionBox(*tab));
     caption->setText(ViewRecipe::text(fmt::sprintf("RewardType%d", index)));
     caption->setPosition(at);
     m_pLayer->addChild(caption, 4);
-    m_pTabSelect = stage::create<stage::Sprite>("ui/gameLobby/tab_on.png");
+    m_pTabSelect = stage::create<stage::Sprite>(SelectPicture);
     m_pTabSelect->setScale(TabScale);
     m_pTabSelect->setPosition(at);
     m_pLayer->addChild(m_pTabSelect, 3);

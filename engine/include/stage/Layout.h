@@ -24,6 +24,9 @@ Widget* loadLayout(std::string_view path);
 /// Where code that lays out children itself, as rows and grids, puts one so that it reads as a layout does: at the
 /// place given, or for a language written from the right at that place seen in the mirror.
 Vec2 readingPlace(const Node& parent, const Node& child, Vec2 at);
+/// A step along a row from one child to the next, in the reading order of the layouts: to the right, or to the left
+/// for a language written from the right.
+float readingStep(float step);
 
 class LayoutAnimation
 {

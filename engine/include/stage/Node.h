@@ -128,6 +128,8 @@ public:
     virtual std::string picture() const { return {}; }
     virtual bool enabled() const { return true; }
     virtual bool clipped() const { return false; }
+    /// It hides what lies under its box, with a picture or a fill.
+    virtual bool covers() const { return !picture().empty(); }
 
     /// The back key, when this node takes keys (Layer::setKeysEnabled).
     virtual bool takesKeys() const { return false; }

@@ -21,6 +21,8 @@ public:
     void setPicture(std::string_view path) override;
     /// Fills the box with a colour, under the picture if there is one.
     void setFill(std::optional<Color4> fill) { m_fill = fill; }
+    std::optional<Color4> fill() const { return m_fill; }
+    bool covers() const override;
     void setClip(bool clip) { setClipsChildren(clip); }
 
     void draw(Renderer& renderer, const Transform& world, float opacity) override;

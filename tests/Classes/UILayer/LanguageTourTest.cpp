@@ -1,14 +1,25 @@
-// The game in each of its languages, toured as a new player goes: the login screen, the lobby with its top bar, the
-// room list and the table with its menu, buy-in box and raise panel. On none may a text be cut, and no two texts may
-// lie over each other. Shots go to the folder that TAVO_SHOTS names, when it is set, to be looked at.
+// The game in each of its languages, toured as a new player goes: the login screen, the daily reward and the
+// newcomer guide's pages, the lobby with its top bar and every dialog it opens, the scratch card to its settlement,
+// the message dialog and the banner, the room list and the table with its menu, buy-in box and raise panel. On none
+// may a text be cut, and no two texts may lie over each other; for a language written from the right each screen
+// reads from the right. Shots go to the folder that TAVO_SHOTS names, when it is set, to be looked at.
 #include "GameScreen.h"
 
 #include "Core/LanguageManager.h"
 #include "Core/LanguageTemplate.h"
+#include "Data/MessageRecords.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
+#include "ModuleLayer/GameModule/GameModule.h"
+#include "ModuleLayer/MiniGameModule/MiniGameModule.h"
 #include "PracticeServers.h"
+#include "UILayer/Common/MessageTop.h"
+#include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/UIGoldRain.h"
+#include "UILayer/MiniGame/ScratchCardItem.h"
+#include "UILayer/MiniGame/ScratchCardView.h"
+#include "UILayer/Table/ChairItem.h"
+#include "UILayer/Table/GameView.h"
 
 #include <json/json.h>
 #include <stage/Clock.h>
@@ -29,15 +40,22 @@ using namespace std::chrono_literals;
 
 /// The first room of the hold'em hall's junior level, which a new player's chips cover, as English reads it.
 constexpr stage::Vec2 FirstRoom{189, 400};
+/// A point on the felt where no seat, panel or button lies.
+constexpr stage::Vec2 Beside{300, 400};
+/// A point above the rail between two seats, clear of every panel that the table opens.
+constexpr stage::Vec2 AboveTheRail{340, 600};
 /// How long a screen may take to come, on the wall clock.
 constexpr auto Patience = 30s;
+/// How long a web page takes to be painted, on the wall clock.
+constexpr std::chrono::milliseconds MailPage = 2500ms;
 
 /// A showing widget, as the driver describes it.
 struct Shown
 {
     std::string name, kind, text;
     stage::Rect box;
-    bool picture = false, clipped = false;
+    /// It hides what lies under its box: a picture or a fill.
+    bool covers = false, clipped = false;
 
     std::string said() const { return name + " \"" + text + "\""; }
     /// A button tells the text of the label on it, which is judged on its own.
@@ -57,7 +75,7 @@ std::vector<Shown> shownWidgets(const std::string& described)
                          widget["kind"].asString(),
                          widget["text"].asString(),
                          {{box[0].asFloat(), box[1].asFloat()}, {box[2].asFloat(), box[3].asFloat()}},
-                         !widget["picture"].asString().empty(),
+                         widget["covers"].asBool(),
                          widget["clipped"].asBool()});
     }
     return shown;
@@ -69,12 +87,12 @@ stage::Rect intersection(const stage::Rect& a, const stage::Rect& b)
     return {{left, bottom}, {std::min(a.maxX(), b.maxX()) - left, std::min(a.maxY(), b.maxY()) - bottom}};
 }
 
-/// The place is hidden by a picture drawn after the widget at `after`, as the table's backdrop hides the room list
-/// and a dialog's panel the lobby.
+/// The place is hidden by a picture or a fill drawn after the widget at `after`, as the table's backdrop hides the
+/// room list and a dialog's panel the lobby.
 bool hidden(const std::vector<Shown>& shown, std::size_t after, const stage::Rect& place, std::size_t except)
 {
     for (std::size_t k = after + 1; k < shown.size(); ++k)
-        if (k != except && shown[k].picture && shown[k].box.contains(place.origin) &&
+        if (k != except && shown[k].covers && shown[k].box.contains(place.origin) &&
             shown[k].box.contains({place.maxX(), place.maxY()}))
             return true;
     return false;
@@ -146,6 +164,31 @@ struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
         }
     }
 
+    /// Frames, with the servers pumped, for that long on the wall clock.
+    void runForAWhile(std::chrono::milliseconds realTime)
+    {
+        const auto end = std::chrono::steady_clock::now() + realTime;
+        runUntil([&] { return std::chrono::steady_clock::now() >= end; });
+    }
+
+    /// Taps the avatar of a seat where a computer player sits, which opens his card.
+    void tapAnotherSeat()
+    {
+        const CGameView* view = CGameModule::instance()->get_m_gameView();
+        ASSERT_TRUE(view);
+        const std::uint16_t own = CUserManager::instance()->getMeUserData()->wChairID;
+        for (std::uint16_t chair = 0; chair < MAX_CHAIR; ++chair)
+            if (CChairItem* seat = view->getChairItem(chair); chair != own && seat && seat->getUserId() != 0)
+            {
+                const stage::Widget* avatar = seat->find("img_userIco");
+                ASSERT_TRUE(avatar);
+                harness.tap(
+                    avatar->convertToWorldSpace({avatar->contentSize().width / 2, avatar->contentSize().height / 2}));
+                return;
+            }
+        FAIL() << "nobody else at the table";
+    }
+
     bool seated()
     {
         const CMD_GR_UserData* me = CUserManager::instance()->getMeUserData();
@@ -173,14 +216,63 @@ struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
         }
     }
 
-    /// Every text on the screen fits its box and lies clear of the others.
-    void expectAFinishedScreen(const std::string& screen)
+    /// Every text on the screen fits its box and lies clear of the others; over a screen that a view hides with
+    /// pictures of its own, only the widgets from the one named `above` on are judged.
+    void expectAFinishedScreen(const std::string& screen, std::string_view above = {})
     {
         if (const char* folder = std::getenv("TAVO_SHOTS"))
             harness.shot(std::string(folder) + "/" + GetParam() + "_" + screen + ".png");
-        const Faults faults = faultsOf(shownWidgets(harness.widgets()));
+        std::vector<Shown> shown = shownWidgets(harness.widgets());
+        if (!above.empty())
+            shown.erase(shown.begin(), std::ranges::find(shown, above, &Shown::name));
+        const Faults faults = faultsOf(shown);
         EXPECT_THAT(faults.clipped, testing::IsEmpty()) << screen;
         EXPECT_THAT(faults.overlaps, testing::IsEmpty()) << screen;
+    }
+
+    void logIn()
+    {
+        ASSERT_TRUE(runUntilShowing("btn_guestLogin"));
+        ASSERT_TRUE(harness.tap("btn_guestLogin"));
+        ASSERT_TRUE(runUntilShowing("btnReceive"));
+    }
+
+    /// Claims the daily reward, and waits until its chips, which take every touch, have rained down.
+    void claimTheReward()
+    {
+        ASSERT_TRUE(harness.tap("btnReceive"));
+        ASSERT_TRUE(runUntil([&] { return !harness.showing("btnReceive"); }));
+        ASSERT_TRUE(runUntil([&] { return !root().childByTag(UIGoldRain::Tag); }));
+    }
+
+    /// Opens a dialog of the lobby by its button, looks at it and closes it with the back key.
+    void visit(std::string_view button, std::string_view sign, const std::string& screen,
+               std::chrono::milliseconds realTime = {})
+    {
+        ASSERT_TRUE(harness.tap(button)) << screen;
+        ASSERT_TRUE(runUntilShowing(sign)) << screen;
+        runFor(1);
+        runForAWhile(realTime);
+        expectAFinishedScreen(screen);
+    }
+    /// Closes it with its close button.
+    void leave(std::string_view close, std::string_view sign)
+    {
+        ASSERT_TRUE(harness.tap(close)) << sign;
+        ASSERT_TRUE(runUntil([&] { return !harness.showing(sign) && harness.showing("btn_playnow"); })) << sign;
+    }
+
+    /// A stroke along each card's prize, which shows it.
+    void scratchEveryCard()
+    {
+        const CScratchCardView* view = CMiniGameModule::instance()->getScratchCardView();
+        ASSERT_TRUE(view);
+        for (const CScratchCardItem* card : view->cards())
+        {
+            const stage::Rect box = card->screenBox();
+            const float y = box.minY() + box.size.height * 0.55f;
+            harness.drag({box.minX() + 4, y}, {box.maxX() - 4, y});
+        }
     }
 
     practice::PracticeServers servers{
@@ -238,6 +330,130 @@ TEST_P(LanguageTour, EveryScreenFitsItsTexts)
     ASSERT_TRUE(harness.tap("btn_raise"));
     runFor(1);
     expectAFinishedScreen("raise");
+    harness.tap(Beside); // the raise panel
+    runFor(1);
+
+    // The chat button stands with the controls, which go down for a while when the player's turn comes.
+    ASSERT_TRUE(runUntilShowing("btn_msg"));
+    ASSERT_TRUE(harness.tap("btn_msg"));
+    ASSERT_TRUE(runUntilShowing("btn_send"));
+    runFor(1);
+    expectAFinishedScreen("chat");
+    for (const char* tab : {"btn_face", "btn_history"})
+    {
+        ASSERT_TRUE(harness.tap(tab));
+        runFor(1);
+        expectAFinishedScreen(std::string("chat_") + (tab + 4));
+    }
+    harness.tap(asRead(AboveTheRail)); // beside the chat panel
+    runFor(1);
+
+    tapAnotherSeat();
+    ASSERT_TRUE(runUntilShowing("btn_addFriend"));
+    runFor(1);
+    expectAFinishedScreen("player_card");
+    harness.tap(asRead(AboveTheRail));
+    runFor(1);
+
+    ASSERT_TRUE(harness.tap("btn_inviteFriends"));
+    runFor(1);
+    expectAFinishedScreen("table_friends");
+}
+
+TEST_P(LanguageTour, EveryDialogOfTheLobbyFitsItsTexts)
+{
+    logIn();
+    runFor(1);
+    claimTheReward();
+    // The guide that a new player gets waited under the reward; its pages are turned with a swipe.
+    for (int page = 1; page <= 4; ++page)
+    {
+        ASSERT_TRUE(runUntilShowing("cboxPage" + std::to_string(page)));
+        runFor(0.5);
+        expectAFinishedScreen("guide_" + std::to_string(page), "pnl_newerGuide");
+        harness.drag({900, 300}, {200, 300});
+        runFor(0.6);
+    }
+    ASSERT_TRUE(runUntilShowing("btnNovice"));
+    expectAFinishedScreen("guide_choice");
+    CDialogModule::instance()->closeGuideSelect();
+    runFor(0.5);
+
+    visit("btn_store", "chb_chips", "store");
+    ASSERT_TRUE(harness.tap("chb_vxCoins"));
+    runFor(1);
+    expectAFinishedScreen("store_tavo");
+    ASSERT_TRUE(harness.tap("chb_items"));
+    runFor(1);
+    expectAFinishedScreen("store_items");
+    leave("btn_close", "chb_chips");
+
+    visit("btn_task", "task_info", "tasks");
+    leave("btnClose", "task_info");
+    // The mail and gift pages are painted off the main thread, in real time.
+    visit("btn_mail", "cbGiftBag", "mail", MailPage);
+    ASSERT_TRUE(harness.tap("cbGiftBag"));
+    runForAWhile(MailPage);
+    expectAFinishedScreen("gift_bags");
+    leave("btn_back", "cbGiftBag");
+    visit("btnRanking", "cBoxFriend", "ranking");
+    ASSERT_TRUE(harness.tap("cBoxFriend"));
+    runFor(1);
+    expectAFinishedScreen("ranking_friends");
+    leave("btnClose", "cBoxFriend");
+    visit("btn_friends", "tfGiftTab", "friends");
+    leave("btnClose", "tfGiftTab");
+    visit("btn_activity", "btnActivityTab", "activity", MailPage);
+    leave("btnClose", "btnActivityTab");
+
+    visit("btn_userInfo", "chb_sponsor", "profile");
+    ASSERT_TRUE(harness.tap("chb_sponsor"));
+    runFor(1);
+    expectAFinishedScreen("profile_sponsor");
+    leave("btn_close", "chb_sponsor");
+    visit("btn_setting", "btn_logOut", "settings");
+    for (const char* tab : {"btn_settingType1", "btn_settingType2"})
+    {
+        ASSERT_TRUE(harness.tap(tab));
+        runForAWhile(MailPage);
+        expectAFinishedScreen(std::string("settings_") + tab);
+    }
+    leave("btn_return", "btn_settingType0");
+    visit("btn_help", "btn_settingType0", "help", MailPage);
+    leave("btn_return", "btn_settingType0");
+
+    visit("btnMiniGame", "btnScratch", "mini_games");
+    ASSERT_TRUE(harness.tap("btnScratch"));
+    ASSERT_TRUE(runUntilShowing("btnToScratch"));
+    runFor(1);
+    expectAFinishedScreen("scratch_help");
+    ASSERT_TRUE(harness.tap("btnToScratch"));
+    ASSERT_TRUE(runUntil([&] { return CMiniGameModule::instance()->getScratchCardView() != nullptr; }));
+    runFor(1);
+    expectAFinishedScreen("scratch_cards");
+    scratchEveryCard();
+    ASSERT_TRUE(runUntilShowing("tfWinCount"));
+    runFor(1);
+    expectAFinishedScreen("settlement");
+    ASSERT_TRUE(harness.tap("lab_close"));
+    runFor(0.5);
+    CDialogModule::instance()->closeMiniGameLayer();
+    runFor(0.5);
+
+    UIDialog::show("", ViewRecipe::text("msgbox_7"));
+    ASSERT_TRUE(runUntilShowing("txa_msgContent"));
+    runFor(0.5);
+    expectAFinishedScreen("dialog");
+    ASSERT_TRUE(harness.tap("btn_ok"));
+    runFor(0.5);
+
+    // A game invitation from a player with a long name, as the room server sends it.
+    CMD_GF_Message invitation{};
+    invitation.wType = SMT_GAME_INVITATION;
+    setFieldText(invitation.szContent, "Alexandria Montgomery|10002|1001");
+    ui().getMessageLayer()->addChild(CMessageTop::create(CMessageTop::RequestKind, invitation), CMessageTop::ZOrder);
+    runFor(0.6);
+    expectAFinishedScreen("banner");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTour,

@@ -124,7 +124,9 @@ TEST_F(Layouts, DescribeTheirWidgetsToTheDriver)
         { "style": "goldButton", "name": "ok", "at": [200, 100], "size": [160, 56], "text": "OK", "enabled": false },
         { "style": "label", "name": "long", "at": [200, 300], "size": [60, 24], "text": "A very long player name" },
         { "style": "label", "name": "name", "at": [200, 400], "size": [60, 24], "text": "A very long player name",
-          "ellipsis": true } ] })");
+          "ellipsis": true },
+        { "name": "shade", "at": [400, 0], "size": [100, 100], "fill": "#00000080" },
+        { "name": "bar", "at": [600, 0], "size": [100, 100], "fill": "#101820" } ] })");
     ASSERT_TRUE(root);
     EXPECT_TRUE(root->find("long")->clipped());
     EXPECT_FALSE(root->find("name")->clipped());
@@ -140,6 +142,11 @@ TEST_F(Layouts, DescribeTheirWidgetsToTheDriver)
     EXPECT_EQ(named["ok"]["enabled"], false);
     EXPECT_EQ(named["long"]["clipped"], true);
     EXPECT_EQ(named["name"]["clipped"], false);
+    // What hides the widgets under it: a picture or a fill that is nearly opaque.
+    EXPECT_EQ(named["ok"]["covers"], true);
+    EXPECT_EQ(named["bar"]["covers"], true);
+    EXPECT_EQ(named["shade"]["covers"], false);
+    EXPECT_EQ(named["long"]["covers"], false);
 }
 
 TEST_F(Layouts, SurviveAValueOfTheWrongTypeInAnyField)

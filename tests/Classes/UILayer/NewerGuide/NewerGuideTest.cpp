@@ -25,6 +25,7 @@ struct GuideScreens : GameScreen
     {
         CDialogModule::instance()->closeNewerGuide();
         CDialogModule::instance()->closeGuideSelect();
+        CDialogModule::instance()->closeNewerGuideNet();
     }
 
     void swipe(bool forward)
@@ -69,6 +70,8 @@ TEST_F(GuideScreens, FourPagesWithTheirTextsThenTheChoiceAndATutorialForANovice)
     ASSERT_TRUE(harness.tap("btnNovice"));
     harness.run(0.2);
     EXPECT_EQ(loggedCount("CDialogModule::createNewerGuideNet"), 1u);
+    ASSERT_TRUE(open(Dialog::NewerGuideNet)) << "the tutorial's help page";
+    EXPECT_EQ(loggedCount("?m=Public&a=tutorial"), 1u);
     EXPECT_EQ(harness.showing("btnVeteran"), nullptr) << "the chooser is emptied";
     EXPECT_FALSE(open(Dialog::GuideSelect)) << "and leaves its layer, where it would take the back key";
 }

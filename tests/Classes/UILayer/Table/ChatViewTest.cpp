@@ -1,6 +1,6 @@
 // The table's chat panel worked by taps at a table of the practice room server: what the player types, picks or
-// sends goes to the server and comes back into the history.
-#include "../LobbyScreens.h"
+// sends goes to the server and comes back into the history and over his seat.
+#include "../SeatedScreen.h"
 
 #include "Core/LanguageTemplate.h"
 #include "LogicLayer/ChatManager/ChatManager.h"
@@ -24,16 +24,13 @@ namespace
 constexpr double Slide = 0.4;
 constexpr stage::Vec2 OutsideThePanel{900, 320};
 
-struct TableChat : LobbyScreens
+struct TableChat : SeatedScreen
 {
     void SetUp() override
     {
-        logInAsGuest();
-        ASSERT_TRUE(harness.tap("btn_playnow"));
-        ASSERT_TRUE(runUntil([&] { return seated() && view() && view()->getChatView() && !ui().isLoadingShown(); }));
+        ASSERT_TRUE(runUntil([&] { return view() && view()->getChatView() && !ui().isLoadingShown(); }));
     }
 
-    CGameView* view() { return CGameModule::instance()->get_m_gameView(); }
     CChatView* panel() { return view()->getChatView(); }
     CChatManager* chat() { return CChatManager::instance(); }
 
@@ -75,6 +72,12 @@ struct TableChat : LobbyScreens
         return texts;
     }
     std::size_t historyRows() { return history().size(); }
+    /// The centre of a showing widget, on the screen.
+    stage::Vec2 centreOf(std::string_view name)
+    {
+        const stage::Rect box = harness.showing(name)->screenBox();
+        return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+    }
 
     /// A chat line from the room server, as another player's client sends it.
     void arrive(std::uint32_t sender, std::uint32_t target, std::string_view text, std::uint16_t sub = SUB_GF_USER_CHAT)
@@ -114,6 +117,10 @@ TEST_F(TableChat, ATypedMessageGoesThroughTheServerIntoTheHistory)
     EXPECT_EQ(line.nKind, ChatKind::Message);
     EXPECT_EQ(line.dwSendUserID, CUserManager::instance()->getGlobalUserID());
     EXPECT_EQ(line.strContent, "Nice river, €5 says you bluffed");
+    // Everyone at the table sees it beside the player's seat.
+    EXPECT_EQ(text("message"), "Nice river, €5 says you bluffed");
+    EXPECT_NEAR(showing("message")->screenBox().origin.x, view()->getChairItemPoint(ownChair()).x + 125, 40);
+    shot("chat-bubble");
 
     // A message longer than a chat line holds is cut at a whole character, and says the length that is sent.
     std::string euros;
@@ -160,6 +167,13 @@ TEST_F(TableChat, APhraseAndAnEmoticonAreSentOnceAndTheLastTabStaysChosen)
     ASSERT_TRUE(logged(before + 2));
     EXPECT_EQ(chat()->getNewChatLog().nKind, ChatKind::Emoticon);
     EXPECT_EQ(chat()->getNewChatLog().strContent, "10017");
+    // The emoticon plays over the player's own seat.
+    ASSERT_TRUE(showing("face_17"));
+    const stage::Vec2 centre = centreOf("face_17");
+    EXPECT_NEAR(centre.x, seatCentre(ownChair()).x, 1);
+    EXPECT_NEAR(centre.y, seatCentre(ownChair()).y, 1);
+    harness.run(0.5);
+    shot("chat-emoticon");
     harness.run(1);
     EXPECT_EQ(chat()->getLoggedCount(), before + 2);
 
@@ -198,11 +212,15 @@ TEST_F(TableChat, ThePanelClosesByItsTapOutsideAndTheBackKeyAndAddressesASeatedP
     harness.back();
     EXPECT_TRUE(closed());
 
-    // A player card's chat button opens the panel addressed to that player.
-    view()->onClickChatHimHanlder("Keiko");
+    // A player card's chat button closes the card and opens the panel addressed to that player.
+    panel()->setChatContent("");
+    openCard(otherChair());
+    const std::string other = card()->getUserName();
+    ASSERT_TRUE(harness.tap("btn_chat"));
     harness.run(Slide);
+    EXPECT_FALSE(card());
     EXPECT_EQ(panel()->getShowState(), 1);
-    EXPECT_EQ(panel()->inputText(), "@Keiko ");
+    EXPECT_EQ(panel()->inputText(), "@" + other + " ");
 }
 
 TEST_F(TableChat, TheHistoryKeepsFiftyLinesAndLeavesPropsOutAndShowsOnlookers)
@@ -214,6 +232,10 @@ TEST_F(TableChat, TheHistoryKeepsFiftyLinesAndLeavesPropsOutAndShowsOnlookers)
     // An onlooker is in no seat and may be in no list: his line still shows, without a name.
     arrive(987654, 0, CChatManager::messageText("hello from the rail"));
     EXPECT_THAT(historyText(), testing::HasSubstr("hello from the rail"));
+    harness.run(0.3);
+    EXPECT_EQ(text("message"), "hello from the rail");
+    EXPECT_NEAR(centreOf("message").x, CPopView::ms_LookOnMessagePoin.x, 2);
+    EXPECT_NEAR(centreOf("message").y, CPopView::ms_LookOnMessagePoin.y, 2);
 
     // What another player sends is read for no more than it holds.
     arrive(987654, 0, "BIAOQ:005:99999");

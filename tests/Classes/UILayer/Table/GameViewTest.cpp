@@ -14,6 +14,7 @@
 #include <stage/Scene.h>
 #include <stage/UserDefaults.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -91,6 +92,9 @@ struct TableOnScreen : PracticeRoom
             return;
         harness.run(0.4); // the buttons slide in
         const char* button = taps[static_cast<std::size_t>(tapped++) % taps.size()];
+        // The fixed raises go when no raise is left to make.
+        if (!harness.showing(button))
+            button = "btn_call";
         EXPECT_TRUE(harness.tap(button)) << button;
         tappedNames.emplace_back(button);
     }
@@ -150,6 +154,43 @@ TEST_F(TableOnScreen, EachSeatShowsItsPlayersHead)
     }
     EXPECT_GE(seated, 4);
     EXPECT_GE(heads.size(), 3u) << "the players do not all wear one face";
+}
+
+/// Hands of the long game: a short run by default, as many as TAVO_LONG_HANDS names for the long run.
+int longGameHands()
+{
+    constexpr int ShortRun = 12;
+    const char* wanted = std::getenv("TAVO_LONG_HANDS");
+    return wanted && std::atoi(wanted) > 0 ? std::atoi(wanted) : ShortRun;
+}
+
+TEST_F(TableOnScreen, AfterEveryHandOfALongSeededGameTheStacksOnScreenAreTheServers)
+{
+    // Chips enough behind the stack for every buy-in of the long run.
+    accounts.update(room.self, [](practice::Account& account) { account.chips = 1'000'000'000; });
+    logOn();
+    const int hands = longGameHands();
+    int compared = 0;
+    for (int played = 1; played <= hands; ++played)
+    {
+        const int before = handsEnded;
+        playUntil([&] { return handsEnded > before; }, 5min);
+        ASSERT_GT(handsEnded, before) << "hand " << played << " never ended";
+        // The winnings fly back to the seats before the stacks are read; the next hand is still seconds away.
+        playUntil([] { return false; }, 3s);
+        ASSERT_TRUE(view());
+        for (ChairId chair = 0; chair < MAX_CHAIR; ++chair)
+        {
+            const CChairItem* seat = view()->getChairItem(chair);
+            const auto stack = seat && !seat->isEmptyChair() ? service.stackOf(seat->getUserId()) : std::nullopt;
+            if (!stack)
+                continue;
+            EXPECT_EQ(seat->getCurrentScore(), *stack) << "hand " << played << ", chair " << chair;
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, hands * 3);
+    EXPECT_GE(tapped, hands / 2) << "the player took part";
 }
 
 TEST(SavedCarry, IsHeldWithinHalfTheMaximumAndTheMaximumWhenTheTableOpens)

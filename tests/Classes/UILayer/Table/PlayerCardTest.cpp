@@ -129,7 +129,10 @@ TEST_F(CardAtTable, AThrownPropFliesFromTheThrowerToTheReceiverAndPlaysThere)
     shot("prop-water");
     harness.run(0.5);
     EXPECT_EQ(water[0]->position(), seatCentre(chair)) << "and is at the receiver half a second on";
-    harness.run(1.5);
+    EXPECT_EQ(loggedCount("432"), 0u) << "its sound waits";
+    harness.run(0.45);
+    EXPECT_EQ(loggedCount("432"), 1u) << "for half a second after it arrived";
+    harness.run(1.05);
     EXPECT_TRUE(shown<stage::Puppet>().empty()) << "and goes when it has played";
     EXPECT_EQ(chipsOnServer(), before - price()) << "the prop cost a cell score";
 
@@ -198,6 +201,50 @@ TEST_F(CardAtTable, ThePopLayerShowsOnlyWhatItKnows)
     harness.run(1);
     EXPECT_EQ(look->opacity(), 0);
     EXPECT_TRUE(pop().bubbleLayer()->childByTag(CPopView::SeatBubbleTag)) << "hidden until the next one comes";
+}
+
+}
+
+namespace
+{
+
+TEST_F(CardAtTable, ThePlayersCardClosesWhenHeLeavesTheTableAndOnlyThen)
+{
+    const std::uint16_t chair = otherChair();
+    std::uint16_t another = chair;
+    for (std::uint16_t next = 0; next < MAX_CHAIR; ++next)
+        if (next != chair && next != ownChair() && userAt(next) != 0)
+            another = next;
+    ASSERT_NE(another, chair);
+    openCard(chair);
+    module().actUserQuitGame(userAt(another), another);
+    EXPECT_TRUE(card()) << "somebody else left";
+    module().actUserQuitGame(userAt(chair), chair);
+    EXPECT_EQ(card(), nullptr) << "the shown player left";
+    module().actFriendIndividualStatus(false, false);
+    EXPECT_EQ(harness.showing("btn_addFriend"), nullptr) << "a late answer finds no card";
+}
+
+}
+
+namespace
+{
+
+TEST_F(CardAtTable, EachPropButtonThrowsItsOwnProp)
+{
+    const std::uint16_t chair = otherChair();
+    const std::array<const char*, 6> puppets = {"jiaohudonghua", "water", "rose", "bomb", "cock", "best"};
+    for (std::size_t n = 1; n <= puppets.size(); ++n)
+    {
+        openCard(chair);
+        ASSERT_TRUE(harness.tap(stage::format("btn_magic_%d", static_cast<int>(n))));
+        ASSERT_TRUE(propShows()) << n;
+        const auto shownNow = shown<stage::Puppet>();
+        ASSERT_EQ(shownNow.size(), 1u) << n;
+        EXPECT_EQ(shownNow[0]->puppetName(), puppets[n - 1]);
+        harness.run(2);
+        EXPECT_TRUE(pop().bubbleLayer()->children().empty()) << "each prop clears itself away";
+    }
 }
 
 }
