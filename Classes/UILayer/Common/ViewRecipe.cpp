@@ -82,6 +82,13 @@ void ViewRecipe::addBackdrop(stage::Node& parent)
     parent.addChild(backdrop);
 }
 
+void ViewRecipe::maskOver(stage::Menu& catcher, const stage::Node& panel)
+{
+    catcher.setMaskEnabled(true);
+    catcher.setMaskOrigin(panel.position());
+    catcher.setMaskSize(panel.contentSize());
+}
+
 void ViewRecipe::onRelease(stage::Widget* button, std::function<void()> handler)
 {
     if (!button)
@@ -92,6 +99,12 @@ void ViewRecipe::onRelease(stage::Widget* button, std::function<void()> handler)
         if (handler)
             handler();
     });
+}
+
+void ViewRecipe::setLabel(stage::Widget& root, std::string_view name, const std::string& text)
+{
+    if (auto* label = root.find<stage::Label>(name))
+        label->setText(text);
 }
 
 void ViewRecipe::setText(stage::Label* label, std::string_view key)

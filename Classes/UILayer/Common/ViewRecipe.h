@@ -61,6 +61,11 @@ public:
     /// A button's release plays the press sound and runs the handler.
     static void onRelease(stage::Widget* button, std::function<void()> handler);
 
+    /// Lets the catcher take the taps on the panel too, and run its action only for those beside it.
+    static void maskOver(stage::Menu& catcher, const stage::Node& panel);
+
+    /// The named label's text, if the layout has such a label.
+    static void setLabel(stage::Widget& root, std::string_view name, const std::string& text);
     /// A fixed text in the current language; a missing key shows the empty text.
     static void setText(stage::Label* label, std::string_view key);
     static std::string text(std::string_view key);

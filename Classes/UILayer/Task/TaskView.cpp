@@ -43,9 +43,7 @@ bool CTaskView::init()
     if (!m_pRoot)
         return false;
     m_pRoot->setTouchable(true);
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin(m_pRoot->position());
-    catcher->setMaskSize(m_pRoot->contentSize());
+    ViewRecipe::maskOver(*catcher, *m_pRoot);
 
     m_pBtnClose = m_pRoot->find<stage::Widget>("btnClose");
     m_pList = m_pRoot->find<stage::ScrollView>("ScrollGift");
