@@ -4,8 +4,9 @@
 #include "OffscreenGame.h"
 
 #include "stage/Director.h"
+#include "stage/Renderer.h"
+#include "stage/Texture.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,13 +53,29 @@ void reportFrames(benchmark::State& state, const std::vector<double>& millis)
     state.counters["max_ms"] = millis.empty() ? 0 : *std::max_element(millis.begin(), millis.end());
 }
 
-/// Resident memory after warm-up and now.
-void reportGrowth(benchmark::State& state, std::size_t warm)
+/// Nodes, textures and resident memory at one moment.
+struct Footprint
 {
-    const auto now = static_cast<double>(residentBytes());
-    state.counters["rss_warm_MB"] = static_cast<double>(warm) / Megabyte;
-    state.counters["rss_end_MB"] = now / Megabyte;
-    state.counters["rss_growth_MB"] = (now - static_cast<double>(warm)) / Megabyte;
+    std::size_t nodes = 0, textures = 0, resident = 0;
+
+    static Footprint of(const OffscreenGame& game)
+    {
+        return {game.nodeCount(), stage::Texture::count(), residentBytes()};
+    }
+};
+
+/// The footprint after warm-up and now.
+void reportGrowth(benchmark::State& state, const OffscreenGame& game, const Footprint& warm)
+{
+    const Footprint now = Footprint::of(game);
+    state.counters["nodes_before"] = static_cast<double>(warm.nodes);
+    state.counters["nodes_after"] = static_cast<double>(now.nodes);
+    state.counters["textures_before"] = static_cast<double>(warm.textures);
+    state.counters["textures_after"] = static_cast<double>(now.textures);
+    state.counters["rss_warm_MB"] = static_cast<double>(warm.resident) / Megabyte;
+    state.counters["rss_end_MB"] = static_cast<double>(now.resident) / Megabyte;
+    state.counters["rss_growth_MB"] =
+        (static_cast<double>(now.resident) - static_cast<double>(warm.resident)) / Megabyte;
 }
 
 OffscreenGame* gameAt(benchmark::State& state, Place place)
@@ -180,8 +197,7 @@ void dialogRounds(benchmark::State& state)
     for (auto round = state.range(0); round > 0; --round)
         for (const auto* button : LobbyScreens)
             openAndClose(*game, button, ignored);
-    const std::size_t nodes = game->nodeCount();
-    const std::size_t resident = residentBytes();
+    const Footprint warm = Footprint::of(*game);
     for (auto _ : state)
         for (int round = 0; round < DialogRounds; ++round)
             for (const auto* button : LobbyScreens)
@@ -190,9 +206,7 @@ void dialogRounds(benchmark::State& state)
                     state.SkipWithError("the lobby did not come back");
                     return;
                 }
-    state.counters["nodes_before"] = static_cast<double>(nodes);
-    state.counters["nodes_after"] = static_cast<double>(game->nodeCount());
-    reportGrowth(state, resident);
+    reportGrowth(state, *game, warm);
 }
 // The argument is the rounds of warm-up.
 BENCHMARK(dialogRounds)->Name("Game/long/dialogs")->Arg(1)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
@@ -284,14 +298,6 @@ BENCHMARK(tableFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-/// Waits until the graphics library has finished what was sent to it, as showing the frame would.
-void finishDrawing(SDL_Renderer* renderer)
-{
-    std::uint32_t pixel = 0;
-    const SDL_Rect corner{0, 0, 1, 1};
-    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-}
-
 /// How many times over the table's pictures and texts cover the screen.
 double tableCoverage()
 {
@@ -326,7 +332,6 @@ void drawnTableFrame(benchmark::State& state)
         return;
     game->run(SettleSeconds);
     stage::Renderer& renderer = game->screen().renderer();
-    auto* sdl = static_cast<SDL_Renderer*>(renderer.native());
     std::vector<double> millis;
     for (auto _ : state)
     {
@@ -334,7 +339,7 @@ void drawnTableFrame(benchmark::State& state)
         const auto stepped = game->frame();
         const auto start = std::chrono::steady_clock::now();
         stage::Director::instance().draw(renderer);
-        finishDrawing(sdl);
+        renderer.finish();
         const Millis drawn = std::chrono::steady_clock::now() - start;
         millis.push_back((Millis(stepped) + drawn).count());
         state.SetIterationTime(std::chrono::duration<double>(stepped + drawn).count());
@@ -351,7 +356,7 @@ BENCHMARK(drawnTableFrame)
     ->Unit(benchmark::kMillisecond);
 
 // A bare loop on the same renderer: one screen-sized picture blended over the screen as many times as the table's
-// pictures cover it.
+// pictures cover it, in as few drawings as can be.
 void bareSdlFrame(benchmark::State& state)
 {
     OffscreenGame* game = gameAt(state, Place::Table);
@@ -359,29 +364,29 @@ void bareSdlFrame(benchmark::State& state)
         return;
     if (drawnCoverage == 0)
         drawnCoverage = tableCoverage();
-    auto* sdl = static_cast<SDL_Renderer*>(game->screen().renderer().native());
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(sdl, &width, &height);
-    SDL_Texture* picture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height), 0x80408020u);
-    SDL_UpdateTexture(picture, nullptr, pixels.data(), width * 4);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    stage::Renderer& renderer = game->screen().renderer();
+    const int width = renderer.pixelWidth(), height = renderer.pixelHeight();
+    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height) * 4, 0x60);
+    const stage::Ref<stage::Texture> picture =
+        stage::Texture::fromPixels(width, height, pixels, width * 4, stage::PixelFormat::Rgba);
+    const stage::Size screen = stage::Director::instance().windowSize();
+    const stage::Color4 white{255, 255, 255, 255};
     std::vector<double> millis;
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
-        SDL_RenderClear(sdl);
+        renderer.clear({0, 0, 0, 255});
         for (double left = drawnCoverage; left > 0; left -= 1)
         {
-            const SDL_Rect part{0, 0, width, static_cast<int>(height * std::min(1.0, left))};
-            SDL_RenderCopy(sdl, picture, &part, &part);
+            const auto part = static_cast<float>(std::min(1.0, left));
+            renderer.drawQuad(picture.get(), {}, {{}, {screen.width, screen.height * part}}, {{0, 0}, {1, part}},
+                              white);
         }
-        finishDrawing(sdl);
+        renderer.finish();
         const Millis spent = std::chrono::steady_clock::now() - start;
         millis.push_back(spent.count());
         state.SetIterationTime(spent.count() / 1000);
     }
-    SDL_DestroyTexture(picture);
     stage::Director::instance().setNeedsRedraw();
     reportFrames(state, millis);
     state.counters["coverage"] = drawnCoverage;
@@ -401,15 +406,12 @@ void manyHands(benchmark::State& state)
     if (!game)
         return;
     playHands(*game, WarmHands);
-    const std::size_t nodes = game->nodeCount();
-    const std::size_t resident = residentBytes();
+    const Footprint warm = Footprint::of(*game);
     std::size_t played = 0;
     for (auto _ : state)
         played = playHands(*game, static_cast<std::size_t>(state.range(0)));
     state.counters["hands"] = static_cast<double>(played);
-    state.counters["nodes_before"] = static_cast<double>(nodes);
-    state.counters["nodes_after"] = static_cast<double>(game->nodeCount());
-    reportGrowth(state, resident);
+    reportGrowth(state, *game, warm);
 }
 BENCHMARK(manyHands)->Name("Game/long/hands")->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+/// The room's system messages: registered by the chat manager, which has nothing to do with them.
+inline constexpr std::uint16_t MDM_GR_SYSTEM = 10;
+inline constexpr std::uint16_t SUB_GR_SYSTEM_MESSAGE = 100;
+
 inline constexpr std::uint16_t SUB_GF_USER_CHAT = 200;
 inline constexpr std::uint16_t SUB_GF_USER_MAGIC = 201;
 

@@ -7,7 +7,7 @@
 
 inline constexpr std::uint16_t MDM_GP_SYSTEM_MESSAGE = 35;
 inline constexpr std::uint16_t SUB_GP_SYSTEM_MESSAGE = 135;
-inline constexpr std::uint16_t SUB_GF_SYSTEM_MESSAGE = 300;
+inline constexpr std::uint16_t SUB_GF_MESSAGE = 300;
 
 /// Kinds 2028 to 2034: two that wait for an answer, and notices.
 inline constexpr std::uint16_t SMT_FRIEND_REQUEST = 2030;

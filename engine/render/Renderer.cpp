@@ -167,6 +167,14 @@ Size Renderer::targetUnits() const
     return m_views.empty() ? Director::instance().windowSize() : m_views.back().units;
 }
 
+void Renderer::finish() const
+{
+    // Reading a pixel back waits for every drawing before it.
+    std::uint32_t pixel = 0;
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(sdl(m_native), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Image Renderer::readPixels() const
 {
     const int width = targetPixelWidth(), height = targetPixelHeight();

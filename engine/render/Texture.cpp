@@ -56,6 +56,11 @@ Texture::Texture()
     live().insert(this);
 }
 
+std::size_t Texture::count()
+{
+    return live().size();
+}
+
 std::vector<Texture*> Texture::all()
 {
     return {live().begin(), live().end()};

@@ -116,7 +116,7 @@ bool RoomService::onLogon(LinkId link, Payload payload)
     {
         m_social->setRoom(member.userId, m_config.roomId);
         m_social->setReach(member.userId, this, [this, link](const CMD_GF_Message& message) {
-            m_outbox.send(link, MDM_GF_FRAME, SUB_GF_SYSTEM_MESSAGE, message);
+            m_outbox.send(link, MDM_GF_FRAME, SUB_GF_MESSAGE, message);
         });
     }
     sendRoom(link);
@@ -559,15 +559,25 @@ void RoomService::playComputer(std::uint16_t tableId)
 void RoomService::fillWithComputers(std::uint16_t tableId)
 {
     Table& table = m_tables[tableId];
+    // Two players of one name at a table could not be told apart.
+    const auto seatedName = [&](const std::string& name) {
+        return std::ranges::any_of(
+            table.chairs, [&](std::uint32_t seated) { return seated != 0 && m_accounts.byUser(seated)->name == name; });
+    };
     while (std::ranges::count(table.chairs, 0u) > kChairsLeftFree)
     {
-        if (m_idleComputers.empty())
+        auto idle = std::ranges::find_if(
+            m_idleComputers, [&](std::uint32_t computer) { return !seatedName(m_accounts.byUser(computer)->name); });
+        if (idle == m_idleComputers.end())
         {
-            const std::string name = kComputerNames[m_random() % kComputerNames.size()];
-            m_idleComputers.push_back(m_accounts.addComputer(name, RoomService::kComputerChips).userId);
+            std::size_t pick = m_random() % kComputerNames.size();
+            for (std::size_t tried = 0; tried < kComputerNames.size() && seatedName(kComputerNames[pick]); ++tried)
+                pick = (pick + 1) % kComputerNames.size();
+            m_idleComputers.push_back(m_accounts.addComputer(kComputerNames[pick], RoomService::kComputerChips).userId);
+            idle = std::prev(m_idleComputers.end());
         }
-        const std::uint32_t userId = m_idleComputers.back();
-        m_idleComputers.pop_back();
+        const std::uint32_t userId = *idle;
+        m_idleComputers.erase(idle);
         Member& computer = m_members[userId] = Member{};
         computer.userId = userId;
         const auto chair = static_cast<ChairId>(std::ranges::find(table.chairs, 0u) - table.chairs.begin());

@@ -13,8 +13,7 @@
 namespace
 {
 
-constexpr std::uint16_t MDM_GR_CHAT = 10;
-constexpr std::array<CMD_Command, 5> Commands{{{MDM_GR_CHAT, 100},
+constexpr std::array<CMD_Command, 5> Commands{{{MDM_GR_SYSTEM, SUB_GR_SYSTEM_MESSAGE},
                                                {MDM_GF_FRAME, SUB_GF_USER_CHAT},
                                                {MDM_GR_USER, 700},
                                                {MDM_GR_USER, 701},
@@ -61,7 +60,7 @@ void CChatManager::init()
 std::string CChatManager::messageText(std::string_view message)
 {
     const std::string_view kept = wholeCharacters(message, MaxMessageBytes);
-    return stage::format("XIAOX:%03d:", static_cast<int>(kept.size())) + std::string(kept);
+    return stage::format("XIAOX:%03d:%s", static_cast<int>(kept.size()), std::string(kept));
 }
 
 std::string CChatManager::emoticonText(int emoticon)
@@ -84,7 +83,11 @@ ChatText CChatManager::parse(std::string_view text)
 
 std::string CChatManager::magicText(std::size_t prop, std::uint32_t price)
 {
-    return stage::format("MAGIC:%s:%u", std::string(PropNames.at(prop)), price);
+    // In the order of the player card's prop buttons.
+    constexpr std::array<std::string_view, PropNames.size()> Texts{"MAGIC:jiaohudonghua:%d", "MAGIC:water:%d",
+                                                                   "MAGIC:rose:%d",          "MAGIC:bomb:%d",
+                                                                   "MAGIC:cock@hand:%d",     "MAGIC:best:%d"};
+    return stage::format(Texts.at(prop), static_cast<std::int32_t>(price));
 }
 
 std::optional<std::size_t> CChatManager::magicProp(std::string_view text)

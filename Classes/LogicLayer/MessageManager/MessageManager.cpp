@@ -15,7 +15,7 @@ namespace
 {
 
 constexpr std::array<CMD_Command, 2> Commands{
-    {{MDM_GF_FRAME, SUB_GF_SYSTEM_MESSAGE}, {MDM_GP_SYSTEM_MESSAGE, SUB_GP_SYSTEM_MESSAGE}}};
+    {{MDM_GF_FRAME, SUB_GF_MESSAGE}, {MDM_GP_SYSTEM_MESSAGE, SUB_GP_SYSTEM_MESSAGE}}};
 constexpr std::uint16_t FirstType = 2028;
 constexpr std::uint16_t LastType = 2034;
 /// A record must reach past its type and length words to say anything.
@@ -41,7 +41,7 @@ void CMessageManager::init()
 bool CMessageManager::onUpdate(CMD_Command command, Payload payload)
 {
     const bool main = command.wMainCmdID == MDM_GP_SYSTEM_MESSAGE || command.wMainCmdID == MDM_GF_FRAME;
-    const bool sub = command.wSubCmdID == SUB_GP_SYSTEM_MESSAGE || command.wSubCmdID == SUB_GF_SYSTEM_MESSAGE;
+    const bool sub = command.wSubCmdID == SUB_GP_SYSTEM_MESSAGE || command.wSubCmdID == SUB_GF_MESSAGE;
     if (main && sub)
         onUpdateGFMessage(payload);
     return true;

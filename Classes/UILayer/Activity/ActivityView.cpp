@@ -65,9 +65,7 @@ bool CActivityView::init()
     if (!m_pWidget)
         return false;
     m_pWidget->setTouchable(true);
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin(m_pWidget->position());
-    catcher->setMaskSize(m_pWidget->contentSize());
+    ViewRecipe::maskOver(*catcher, *m_pWidget);
 
     ViewRecipe::onRelease(m_pWidget->find<stage::Widget>("btnClose"), [this] { touchToBack(); });
     if (auto* list = m_pWidget->find<stage::Widget>("ScrollGift"))

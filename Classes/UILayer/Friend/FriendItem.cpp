@@ -19,12 +19,6 @@ constexpr std::string_view Layout = "friend_item_layer_1";
 constexpr std::int32_t NameWidth = 5;
 constexpr float JoinMaskSeconds = 60;
 
-void setLabel(stage::Widget& root, std::string_view name, const std::string& text)
-{
-    if (auto* label = root.find<stage::Label>(name))
-        label->setText(text);
-}
-
 void setButton(stage::Button* button, bool shown)
 {
     if (!button)
@@ -52,7 +46,7 @@ bool CFriendItem::init()
     m_pJoin = PlazaWidgets::onRelease(*m_pItem, "BtnJion", [this] { onClickJoin(); }, false);
     m_pDelete = PlazaWidgets::onRelease(*m_pItem, "btnFriendDel", [this] { onClickFriendDel(); }, false);
     m_pGet = PlazaWidgets::onRelease(*m_pItem, "BtnGetGift", [this] { onClickGetPresend(); }, false);
-    setLabel(*m_pItem, "tfWinRate", ViewRecipe::text("Word_WinningRate") + ":");
+    ViewRecipe::setLabel(*m_pItem, "tfWinRate", ViewRecipe::text("Word_WinningRate") + ":");
     CSoundManager::instance()->preloadEffectWithKey(std::string(PlazaWidgets::ClickSound));
     return m_pGive && m_pJoin && m_pDelete && m_pGet;
 }
@@ -70,7 +64,7 @@ void CFriendItem::show(std::string_view name, bool shown)
 
 void CFriendItem::showPlayer(const char (&name)[32], std::uint8_t gender, std::uint32_t faceId)
 {
-    setLabel(*m_pItem, "tfUserName", SubStringForUtf8(fieldText(name), NameWidth, true));
+    ViewRecipe::setLabel(*m_pItem, "tfUserName", SubStringForUtf8(fieldText(name), NameWidth, true));
     if (stage::Widget* sign = m_pItem->find("imgGander"))
         sign->setPicture(gender == 1 ? "ui/userInfo/gender_man.png" : "ui/userInfo/gender_woman.png");
     std::string head = CUserManager::getSystemUserIco(static_cast<std::int32_t>(faceId));
@@ -86,14 +80,14 @@ void CFriendItem::setFriendInfo(const CMD_GP_FriendInfo& record)
     m_dwUserID = record.dwUserID;
     const std::uint16_t status = record.wPlayStatus;
     const auto relation = static_cast<FriendRelation>(std::uint16_t{record.wRelation});
-    setLabel(*m_pItem, "tfNowStatus", ViewRecipe::text(stage::format("PlayStatus%d", status)));
+    ViewRecipe::setLabel(*m_pItem, "tfNowStatus", ViewRecipe::text(stage::format("PlayStatus%d", status)));
     show("tfGiftCount", false);
     setButton(m_pJoin, status == PLAY_STATUS_JOINABLE);
     setButton(m_pDelete, relation == FriendRelation::Friend || relation == FriendRelation::Following);
     setButton(m_pGive, record.dwCanGive != 0);
     showPlayer(record.szName, record.cbGender, record.dwFaceID);
-    setLabel(*m_pItem, "tfScoreCount", stage::format("%lld", static_cast<long long>(record.lScore)));
-    setLabel(*m_pItem, "tfWinScale", stage::format("%d%%", static_cast<int>(record.nWinRate)));
+    ViewRecipe::setLabel(*m_pItem, "tfScoreCount", stage::format("%lld", static_cast<long long>(record.lScore)));
+    ViewRecipe::setLabel(*m_pItem, "tfWinScale", stage::format("%d%%", static_cast<int>(record.nWinRate)));
 }
 
 void CFriendItem::setPresentInfo(const CMD_GP_FriendPresentInfo& record)
@@ -107,8 +101,8 @@ void CFriendItem::setPresentInfo(const CMD_GP_FriendPresentInfo& record)
     setButton(m_pGet, true);
     showPlayer(record.szName, record.cbGender, record.wFaceID);
     show("tfGiftCount", true);
-    setLabel(*m_pItem, "tfGiftCount",
-             stage::format(ViewRecipe::text("GiftChip"), static_cast<int>(std::uint32_t{record.dwAmount})));
+    ViewRecipe::setLabel(*m_pItem, "tfGiftCount",
+                         stage::format(ViewRecipe::text("GiftChip"), static_cast<int>(std::uint32_t{record.dwAmount})));
 }
 
 void CFriendItem::setGivePresentResult(bool ok)

@@ -14,12 +14,6 @@ namespace
 constexpr std::string_view Layout = "ranking_item_1";
 constexpr std::uint16_t CupPlaces = 3;
 
-void setLabel(stage::Widget& root, std::string_view name, const std::string& text)
-{
-    if (auto* label = root.find<stage::Label>(name))
-        label->setText(text);
-}
-
 }
 
 CRankingItem* CRankingItem::create()
@@ -59,8 +53,8 @@ std::string CRankingItem::headOf(const tagUserRankInfo& record)
 
 void CRankingItem::setRankingInfo(const tagUserRankInfo& record)
 {
-    setLabel(*m_pItem, "tfUserName", fieldText(record.szName));
-    setLabel(*m_pItem, "tfScore", CUIUnity::longToStringValue(record.lScore));
+    ViewRecipe::setLabel(*m_pItem, "tfUserName", fieldText(record.szName));
+    ViewRecipe::setLabel(*m_pItem, "tfScore", CUIUnity::longToStringValue(record.lScore));
     if (stage::Widget* head = m_pItem->find("imgHead"))
         head->setPicture(headOf(record));
     stage::Widget* cup = m_pItem->find("imgRanking");

@@ -40,12 +40,6 @@ CSettingManager* rankings()
     return CSettingManager::instance();
 }
 
-void setLabel(stage::Widget& root, std::string_view name, const std::string& text)
-{
-    if (auto* label = root.find<stage::Label>(name))
-        label->setText(text);
-}
-
 }
 
 CRankingView* CRankingView::create()
@@ -63,9 +57,7 @@ bool CRankingView::init()
     m_pLayout = ViewRecipe::addCentredLayout(*panel, Layout);
     if (!m_pLayout || !catcher)
         return false;
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin(m_pLayout->position());
-    catcher->setMaskSize(m_pLayout->contentSize());
+    ViewRecipe::maskOver(*catcher, *m_pLayout);
 
     m_pFriend = m_pLayout->find<stage::CheckBox>("cBoxFriend");
     m_pWorld = m_pLayout->find<stage::CheckBox>("cBoxWord");
@@ -204,8 +196,8 @@ void CRankingView::setMyRankingInfo(const tagUserRankInfo* record)
     stage::Widget* band = m_pLayout->find("img_myBack");
     if (!record || !band)
         return;
-    setLabel(*band, "tfMyName", fieldText(record->szName));
-    setLabel(*band, "tfMyScore", CUIUnity::longToStringValue(record->lScore));
+    ViewRecipe::setLabel(*band, "tfMyName", fieldText(record->szName));
+    ViewRecipe::setLabel(*band, "tfMyScore", CUIUnity::longToStringValue(record->lScore));
     if (stage::Widget* head = band->find("imgHead"))
         head->setPicture(CRankingItem::headOf(*record));
     stage::Widget* cup = band->find("imgRankingCup");

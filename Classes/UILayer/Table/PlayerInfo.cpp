@@ -20,10 +20,16 @@
 #include <stage/ScrollView.h>
 #include <stage/TextureCache.h>
 
+#include <array>
+
 namespace
 {
 
 constexpr std::string_view Layout = "04_gameTable_UserInfo_1";
+/// What each prop button sends, by its tag, with the price.
+constexpr std::array<const char*, CPlayerInfo::PropCount> PropTexts = {"MAGIC:jiaohudonghua:%d", "MAGIC:water:%d",
+                                                                       "MAGIC:rose:%d",          "MAGIC:bomb:%d",
+                                                                       "MAGIC:cock@hand:%d",     "MAGIC:best:%d"};
 constexpr int CatcherZ = 1, WidgetsZ = 2;
 constexpr std::int32_t NameWidth = 8;
 constexpr float PropGap = 20, PropMargin = 10;
@@ -194,7 +200,8 @@ void CPlayerInfo::showPrice()
 
 void CPlayerInfo::initInteractiveAnimation(bool usable)
 {
-    const auto normal = stage::TextureCache::instance().picture(propPicture("face/magic/magic_normal_", 1));
+    const auto normal = stage::TextureCache::instance().picture(
+        stage::format("%s%s", std::string(ViewRecipe::ThemeRoot), "face/magic/magic_normal_1.png"));
     const float width = normal ? normal->size.width : 0;
     const stage::Size view = m_pProps->contentSize();
     m_pProps->setInnerSize({std::max(PropCount * width + 120, view.width), view.height});
@@ -232,7 +239,7 @@ void CPlayerInfo::onClickFace(stage::Button& button)
     const auto prop = static_cast<std::size_t>(button.tag());
     if (prop >= PropCount)
         return;
-    const std::string text = CChatManager::magicText(prop, static_cast<std::uint32_t>(m_iPrice));
+    const std::string text = stage::format(PropTexts[prop], m_iPrice);
     const auto userAt = [current](std::int32_t chair) {
         const CMD_GR_UserData* user = current->getUserDataByChairID(static_cast<std::uint16_t>(chair));
         return user ? user->dwUserID : 0u;

@@ -59,6 +59,8 @@ public:
 
     /// The pixels of the current target.
     Image readPixels() const;
+    /// Waits until the graphics library has drawn all that it was given, as showing the frame would.
+    void finish() const;
     /// The size in pixels and in units of what is drawn into now.
     int targetPixelWidth() const;
     int targetPixelHeight() const;

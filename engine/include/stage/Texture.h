@@ -55,6 +55,9 @@ public:
     bool premultiplied() const { return m_premultiplied; }
     bool isTarget() const { return m_target; }
 
+    /// How many textures exist, cached or not, for checks that nothing is left behind.
+    static std::size_t count();
+
     /// The graphics library's own handle; only the engine uses it.
     void* native() const { return m_native; }
 

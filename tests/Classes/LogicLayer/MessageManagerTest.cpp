@@ -64,7 +64,7 @@ TEST_F(Messages, ARepeatedRequestIsDroppedUntilTheFirstIsAnswered)
 {
     const auto request = messageOf(SMT_FRIEND_REQUEST, "Ann|7");
     fromLogin(request);
-    push(MDM_GF_FRAME, SUB_GF_SYSTEM_MESSAGE, request);
+    push(MDM_GF_FRAME, SUB_GF_MESSAGE, request);
     EXPECT_EQ(manager->queued(CMessageManager::RequestQueue), 1u);
     close(CMessageManager::RequestQueue);
     fromLogin(request);

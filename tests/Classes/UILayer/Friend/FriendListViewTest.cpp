@@ -54,6 +54,9 @@ TEST_F(FriendsAtTable, TheListSlidesDownWithTheRoomServersFriendsAndATapBesideTa
     EXPECT_GE(rows().front()->position().y, rows().back()->position().y);
     shot("table-friends");
 
+    harness.tap(panel->position() + stage::Vec2{panel->contentSize().width / 2, 20});
+    harness.run(0.5);
+    EXPECT_TRUE(list()->isOpen()) << "a tap on the panel leaves it open";
     harness.tap(stage::Vec2{200, 320});
     harness.run(0.5);
     EXPECT_FALSE(list()->isOpen());

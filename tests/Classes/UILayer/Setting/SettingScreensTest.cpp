@@ -117,6 +117,7 @@ TEST_F(SettingScreens, TheGenderTheSwitchesTheTabsAndTheHelpPages)
     EXPECT_NE(CLoginManager::instance()->getGuideValue() & GuideBit::Gender, 0u);
 
     // The switches take effect and are stored, so that the next start finds them.
+    EXPECT_TRUE(CSoundManager::instance()->isBackgroundMusicPlaying()) << "the music of the login screen plays on";
     for (const auto [box, key] : {std::pair{"chb_background", "musicState"}, {"chb_gameSound", "effectState"}})
     {
         EXPECT_TRUE(selected(box)) << box;
@@ -125,6 +126,7 @@ TEST_F(SettingScreens, TheGenderTheSwitchesTheTabsAndTheHelpPages)
         EXPECT_FALSE(stage::defaults::getBool(key, true)) << key;
     }
     EXPECT_FALSE(CSoundManager::instance()->getMusicState());
+    EXPECT_FALSE(CSoundManager::instance()->isBackgroundMusicPlaying());
     EXPECT_FALSE(CSoundManager::instance()->getEffectState());
     closeSettings(true);
     ASSERT_TRUE(runUntil([&] { return account().gender == 1 - gender; }));
@@ -133,6 +135,7 @@ TEST_F(SettingScreens, TheGenderTheSwitchesTheTabsAndTheHelpPages)
     EXPECT_FALSE(selected("chb_background")) << "the switch shows what was stored";
     ASSERT_TRUE(harness.tap("chb_background"));
     EXPECT_TRUE(CSoundManager::instance()->getMusicState());
+    EXPECT_TRUE(CSoundManager::instance()->isBackgroundMusicPlaying()) << "the music comes back";
     EXPECT_TRUE(stage::defaults::getBool("musicState", false));
 
     // The tabs: the help page's buttons open their pages, the about page names the version.

@@ -129,7 +129,10 @@ TEST_F(CardAtTable, AThrownPropFliesFromTheThrowerToTheReceiverAndPlaysThere)
     shot("prop-water");
     harness.run(0.5);
     EXPECT_EQ(water[0]->position(), seatCentre(chair)) << "and is at the receiver half a second on";
-    harness.run(1.5);
+    EXPECT_EQ(loggedCount("432"), 0u) << "its sound waits";
+    harness.run(0.45);
+    EXPECT_EQ(loggedCount("432"), 1u) << "for half a second after it arrived";
+    harness.run(1.05);
     EXPECT_TRUE(shown<stage::Puppet>().empty()) << "and goes when it has played";
     EXPECT_EQ(chipsOnServer(), before - price()) << "the prop cost a cell score";
 
@@ -220,6 +223,54 @@ TEST_F(CardAtTable, ThePlayersCardClosesWhenHeLeavesTheTableAndOnlyThen)
     EXPECT_EQ(card(), nullptr) << "the shown player left";
     module().actFriendIndividualStatus(false, false);
     EXPECT_EQ(harness.showing("btn_addFriend"), nullptr) << "a late answer finds no card";
+}
+
+}
+
+namespace
+{
+
+TEST_F(CardAtTable, EachPropButtonThrowsItsOwnProp)
+{
+    const std::uint16_t chair = otherChair();
+    const std::array<const char*, 6> puppets = {"jiaohudonghua", "water", "rose", "bomb", "cock", "best"};
+    for (std::size_t n = 1; n <= puppets.size(); ++n)
+    {
+        openCard(chair);
+        ASSERT_TRUE(harness.tap(stage::format("btn_magic_%d", static_cast<int>(n))));
+        ASSERT_TRUE(propShows()) << n;
+        const auto shownNow = shown<stage::Puppet>();
+        ASSERT_EQ(shownNow.size(), 1u) << n;
+        EXPECT_EQ(shownNow[0]->puppetName(), puppets[n - 1]);
+        harness.run(2);
+        EXPECT_TRUE(pop().bubbleLayer()->children().empty()) << "each prop clears itself away";
+    }
+}
+
+}
+
+namespace
+{
+
+TEST_F(CardAtTable, AnEmoticonPlaysOnTheSendersSeatForASecondAndAHalf)
+{
+    const std::uint16_t chair = otherChair();
+    module().actPopChatContent(99999999, 0, CChatManager::emoticonText(1));
+    harness.run(0.1);
+    EXPECT_TRUE(pop().bubbleLayer()->children().empty()) << "an onlooker's emoticon is not shown";
+
+    module().actPopChatContent(static_cast<std::int32_t>(userAt(chair)), 0, CChatManager::emoticonText(1));
+    harness.run(0.1);
+    ASSERT_EQ(pop().bubbleLayer()->children().size(), 1u);
+    const auto* face = dynamic_cast<stage::Widget*>(pop().bubbleLayer()->children().front().get());
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->name(), "face_1");
+    const stage::Size size = face->contentSize();
+    EXPECT_EQ((face->position() + stage::Vec2{size.width / 2, size.height / 2}), view()->getPlayerCenterPoint(chair));
+    harness.run(1.3);
+    EXPECT_EQ(pop().bubbleLayer()->children().size(), 1u);
+    harness.run(0.2);
+    EXPECT_TRUE(pop().bubbleLayer()->children().empty()) << "gone after a second and a half";
 }
 
 }
