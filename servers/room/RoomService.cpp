@@ -15,8 +15,13 @@ namespace
 {
 
 constexpr std::uint16_t kChairsLeftFree = 1;
+// A woman's name, then a man's, so that a name's place tells its gender.
 constexpr std::array kComputerNames{"Ana",  "Bruno", "Chloe", "Dmitri", "Elif", "Farid", "Greta", "Hiro",
                                     "Ines", "Jonas", "Keiko", "Luca",   "Mara", "Nils",  "Olga",  "Paulo"};
+constexpr std::uint8_t genderOfName(std::size_t place)
+{
+    return static_cast<std::uint8_t>(place % 2);
+}
 // Computer players think for a moment, as people do.
 constexpr Millis kThinkLeast{900};
 constexpr Millis kThinkMost{2'800};
@@ -573,7 +578,8 @@ void RoomService::fillWithComputers(std::uint16_t tableId)
             std::size_t pick = m_random() % kComputerNames.size();
             for (std::size_t tried = 0; tried < kComputerNames.size() && seatedName(kComputerNames[pick]); ++tried)
                 pick = (pick + 1) % kComputerNames.size();
-            m_idleComputers.push_back(m_accounts.addComputer(kComputerNames[pick], RoomService::kComputerChips).userId);
+            m_idleComputers.push_back(
+                m_accounts.addComputer(kComputerNames[pick], RoomService::kComputerChips, genderOfName(pick)).userId);
             idle = std::prev(m_idleComputers.end());
         }
         const std::uint32_t userId = *idle;

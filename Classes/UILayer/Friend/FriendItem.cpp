@@ -4,6 +4,7 @@
 #include "LogicLayer/FriendManager/FriendManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "Platform/DataPool.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Plaza/PlazaWidgets.h"
 
@@ -18,6 +19,11 @@ namespace
 constexpr std::string_view Layout = "friend_item_layer_1";
 constexpr std::int32_t NameWidth = 5;
 constexpr float JoinMaskSeconds = 60;
+
+HttpFileManager* avatars()
+{
+    return DataPool::getInstance()->get<HttpFileManager>();
+}
 
 void setButton(stage::Button* button, bool shown)
 {
@@ -62,16 +68,31 @@ void CFriendItem::show(std::string_view name, bool shown)
         widget->setVisible(shown);
 }
 
-void CFriendItem::showPlayer(const char (&name)[32], std::uint8_t gender, std::uint32_t faceId)
+void CFriendItem::showPlayer(const char (&name)[32], std::uint8_t gender, std::uint32_t faceId,
+                             const char (&faceCode)[33], std::uint32_t faceUser)
 {
     ViewRecipe::setLabel(*m_pItem, "tfUserName", SubStringForUtf8(fieldText(name), NameWidth, true));
     if (stage::Widget* sign = m_pItem->find("imgGander"))
         sign->setPicture(gender == 1 ? "ui/userInfo/gender_man.png" : "ui/userInfo/gender_woman.png");
-    std::string head = CUserManager::getSystemUserIco(static_cast<std::int32_t>(faceId));
-    if (head.empty())
-        head = CUserManager::getGenderUserIco(gender == 1 ? 1 : 0);
-    if (stage::Widget* picture = m_pItem->find("imgHead"))
-        picture->setPicture(head);
+    if (HttpHeadInfo* head = HttpHeadInfo::create(gender, static_cast<int>(faceId), fieldText(faceCode).c_str(),
+                                                  static_cast<int>(faceUser)))
+    {
+        head->setDelegate(this);
+        avatars()->getPlayerHeaderPath(head);
+    }
+}
+
+void CFriendItem::didGetPlayerHeaderPath(HttpHeadInfo* info)
+{
+    if (stage::Widget* picture = m_pItem->find("imgHead"); picture && info)
+        picture->setPicture(info->getHeaderPath());
+}
+
+void CFriendItem::onExit()
+{
+    avatars()->removeHttpHeadInfoDelegate(this);
+    avatars()->removeMyHttpHeadInfoDelegate(this);
+    stage::Widget::onExit();
 }
 
 void CFriendItem::setFriendInfo(const CMD_GP_FriendInfo& record)
@@ -85,7 +106,7 @@ void CFriendItem::setFriendInfo(const CMD_GP_FriendInfo& record)
     setButton(m_pJoin, status == PLAY_STATUS_JOINABLE);
     setButton(m_pDelete, relation == FriendRelation::Friend || relation == FriendRelation::Following);
     setButton(m_pGive, record.dwCanGive != 0);
-    showPlayer(record.szName, record.cbGender, record.dwFaceID);
+    showPlayer(record.szName, record.cbGender, record.dwFaceID, record.szFaceCode, record.dwUserID);
     ViewRecipe::setLabel(*m_pItem, "tfScoreCount", stage::format("%lld", static_cast<long long>(record.lScore)));
     ViewRecipe::setLabel(*m_pItem, "tfWinScale", stage::format("%d%%", static_cast<int>(record.nWinRate)));
 }
@@ -99,7 +120,7 @@ void CFriendItem::setPresentInfo(const CMD_GP_FriendPresentInfo& record)
     for (stage::Button* button : {m_pJoin, m_pDelete, m_pGive})
         setButton(button, false);
     setButton(m_pGet, true);
-    showPlayer(record.szName, record.cbGender, record.wFaceID);
+    showPlayer(record.szName, record.cbGender, record.wFaceID, record.szFaceCode, record.dwFaceUserID);
     show("tfGiftCount", true);
     ViewRecipe::setLabel(*m_pItem, "tfGiftCount",
                          stage::format(ViewRecipe::text("GiftChip"), static_cast<int>(std::uint32_t{record.dwAmount})));

@@ -5,6 +5,7 @@
 #include "LogicLayer/SettingManager/SettingManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "Platform/DataPool.h"
 #include "Platform/LogAnalysisProxy.h"
 #include "UILayer/Plaza/PlazaWidgets.h"
 #include "UILayer/Ranking/RankingItem.h"
@@ -198,12 +199,24 @@ void CRankingView::setMyRankingInfo(const tagUserRankInfo* record)
         return;
     ViewRecipe::setLabel(*band, "tfMyName", fieldText(record->szName));
     ViewRecipe::setLabel(*band, "tfMyScore", CUIUnity::longToStringValue(record->lScore));
-    if (stage::Widget* head = band->find("imgHead"))
-        head->setPicture(CRankingItem::headOf(*record));
+    CRankingItem::askHead(*this, *record);
     stage::Widget* cup = band->find("imgRankingCup");
     stage::Widget* number = band->find("tfRanking");
     if (cup && number)
         CRankingItem::showPlace(*cup, *number, record->wRank);
+}
+
+void CRankingView::didGetMyHeaderPath(HttpHeadInfo* info)
+{
+    stage::Widget* band = m_pLayout->find("img_myBack");
+    if (stage::Widget* head = band ? band->find("imgHead") : nullptr; head && info)
+        head->setPicture(info->getHeaderPath());
+}
+
+void CRankingView::onExit()
+{
+    DataPool::getInstance()->get<HttpFileManager>()->removeMyHttpHeadInfoDelegate(this);
+    CViewBase::onExit();
 }
 
 void CRankingView::touchToBack()
