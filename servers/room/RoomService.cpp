@@ -4,6 +4,7 @@
 
 #include "Data/ChatRecords.h"
 #include "Data/FriendRecords.h"
+#include "Data/UserServiceRecords.h"
 
 #include <fmt/format.h>
 
@@ -564,22 +565,32 @@ void RoomService::playComputer(std::uint16_t tableId)
 void RoomService::fillWithComputers(std::uint16_t tableId)
 {
     Table& table = m_tables[tableId];
-    // Two players of one name at a table could not be told apart.
-    const auto seatedName = [&](const std::string& name) {
-        return std::ranges::any_of(
-            table.chairs, [&](std::uint32_t seated) { return seated != 0 && m_accounts.byUser(seated)->name == name; });
+    // Two players of one name or one head at a table could not be told apart.
+    const auto clashes = [&](const std::string& name, std::uint16_t faceId) {
+        return std::ranges::any_of(table.chairs, [&](std::uint32_t seated) {
+            const auto other = seated != 0 ? m_accounts.byUser(seated) : std::nullopt;
+            return other && (other->name == name || other->faceId == faceId);
+        });
     };
     while (std::ranges::count(table.chairs, 0u) > kChairsLeftFree)
     {
-        auto idle = std::ranges::find_if(
-            m_idleComputers, [&](std::uint32_t computer) { return !seatedName(m_accounts.byUser(computer)->name); });
+        auto idle = std::ranges::find_if(m_idleComputers, [&](std::uint32_t computer) {
+            const auto account = m_accounts.byUser(computer);
+            return !clashes(account->name, account->faceId);
+        });
         if (idle == m_idleComputers.end())
         {
             std::size_t pick = m_random() % kComputerNames.size();
-            for (std::size_t tried = 0; tried < kComputerNames.size() && seatedName(kComputerNames[pick]); ++tried)
+            for (std::size_t tried = 0; tried < kComputerNames.size() && clashes(kComputerNames[pick], 0); ++tried)
                 pick = (pick + 1) % kComputerNames.size();
-            m_idleComputers.push_back(
-                m_accounts.addComputer(kComputerNames[pick], RoomService::kComputerChips, genderOfName(pick)).userId);
+            const Account made =
+                m_accounts.addComputer(kComputerNames[pick], RoomService::kComputerChips, genderOfName(pick));
+            std::uint16_t faceId = made.faceId;
+            for (std::uint16_t tried = 0; tried < AccountBook::kComputerHeads && clashes({}, faceId); ++tried)
+                faceId = static_cast<std::uint16_t>(PRESET_FACE_BASE + 1 +
+                                                    (faceId - PRESET_FACE_BASE) % AccountBook::kComputerHeads);
+            m_accounts.update(made.userId, [&](Account& account) { account.faceId = faceId; });
+            m_idleComputers.push_back(made.userId);
             idle = std::prev(m_idleComputers.end());
         }
         const std::uint32_t userId = *idle;
