@@ -44,13 +44,7 @@ CActivityItem* CActivityItem::create()
 
 bool CActivityItem::init()
 {
-    stage::Widget* page = stage::loadLayout(ViewRecipe::layoutPath(Layout));
-    if (!page)
-        return false;
-    setContentSize(page->contentSize());
-    page->setAnchorPoint({0, 0});
-    addChild(page);
-    return true;
+    return ViewRecipe::addRowLayout(*this, Layout) != nullptr;
 }
 
 bool CActivityView::init()

@@ -58,6 +58,18 @@ stage::WidgetLayer* ViewRecipe::addWidgetLayer(stage::Node& view, int z, int pri
     return layer;
 }
 
+stage::Widget* ViewRecipe::addRowLayout(stage::Node& row, std::string_view name)
+{
+    stage::Widget* layout = stage::loadLayout(layoutPath(name));
+    if (!layout)
+        return nullptr;
+    layout->setAnchorPoint({0, 0});
+    layout->setPosition({0, 0});
+    row.addChild(layout);
+    row.setContentSize(layout->contentSize());
+    return layout;
+}
+
 stage::Widget* ViewRecipe::addCentredLayout(stage::Node& parent, std::string_view name)
 {
     stage::Widget* panel = stage::loadLayout(layoutPath(name));

@@ -51,6 +51,8 @@ public:
                                       stage::Node* image = nullptr);
     /// A touch-enabled layer of the window's size at the origin, for the view's widgets.
     static stage::WidgetLayer* addWidgetLayer(stage::Node& view, int z, int priority);
+    /// The layout as a row's content, at the row's lower left corner, the row taking its size; null if it is missing.
+    static stage::Widget* addRowLayout(stage::Node& row, std::string_view name);
     /// The layout's root panel, anchored at its lower left corner and centred in the window; null if it is missing.
     static stage::Widget* addCentredLayout(stage::Node& parent, std::string_view name);
     /// The picture that full-window screens stand on; a path of its own, not under the theme root.

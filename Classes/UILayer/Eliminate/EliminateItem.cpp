@@ -29,13 +29,9 @@ CEliminateItem* CEliminateItem::create()
 
 bool CEliminateItem::init()
 {
-    m_pLayout = stage::loadLayout(ViewRecipe::layoutPath(Layout));
+    m_pLayout = ViewRecipe::addRowLayout(*this, Layout);
     if (!m_pLayout)
         return false;
-    setContentSize(m_pLayout->contentSize());
-    m_pLayout->setAnchorPoint({0, 0});
-    m_pLayout->setPosition({0, 0});
-    addChild(m_pLayout);
     return true;
 }
 

@@ -42,12 +42,9 @@ CFriendItem* CFriendItem::create()
 
 bool CFriendItem::init()
 {
-    m_pItem = stage::loadLayout(ViewRecipe::layoutPath(Layout));
+    m_pItem = ViewRecipe::addRowLayout(*this, Layout);
     if (!m_pItem)
         return false;
-    m_pItem->setAnchorPoint({0, 0});
-    addChild(m_pItem);
-    setContentSize(m_pItem->contentSize());
     m_pGive = PlazaWidgets::onRelease(*m_pItem, "BtnGift", [this] { onClickGivePresend(); }, false);
     m_pJoin = PlazaWidgets::onRelease(*m_pItem, "BtnJion", [this] { onClickJoin(); }, false);
     m_pDelete = PlazaWidgets::onRelease(*m_pItem, "btnFriendDel", [this] { onClickFriendDel(); }, false);

@@ -30,12 +30,9 @@ CRankingItem* CRankingItem::create()
 
 bool CRankingItem::init()
 {
-    m_pItem = stage::loadLayout(ViewRecipe::layoutPath(Layout));
+    m_pItem = ViewRecipe::addRowLayout(*this, Layout);
     if (!m_pItem)
         return false;
-    m_pItem->setAnchorPoint({0, 0});
-    addChild(m_pItem);
-    setContentSize(m_pItem->contentSize());
     return true;
 }
 
