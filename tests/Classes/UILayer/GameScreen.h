@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,10 @@
 class GameScreen : public testing::Test
 {
 protected:
+    /// How long a wait on the web client, the sockets or the Java layer may take on the wall clock: a busy machine
+    /// runs them many times slower than an idle one.
+    static constexpr std::chrono::seconds Patience{60};
+
     GameScreen() : storage(std::filesystem::temp_directory_path() / ("tavo-ui-" + std::to_string(getpid())))
     {
         stage::files::setAssetFolders({TAVO_ASSETS_DIR});

@@ -44,8 +44,6 @@ constexpr stage::Vec2 FirstRoom{189, 400};
 constexpr stage::Vec2 Beside{300, 400};
 /// A point above the rail between two seats, clear of every panel that the table opens.
 constexpr stage::Vec2 AboveTheRail{340, 600};
-/// How long a screen may take to come, on the wall clock.
-constexpr auto Patience = 30s;
 /// How long a web page takes to be painted, on the wall clock.
 constexpr std::chrono::milliseconds MailPage = 2500ms;
 

@@ -34,8 +34,7 @@ struct LobbyScreens : GameScreen
     /// work in real time, so the game's time is stepped and the wait is bounded by the wall clock.
     bool runUntil(const std::function<bool()>& done)
     {
-        using namespace std::chrono_literals;
-        for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;)
+        for (const auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;)
         {
             servers.pump();
             harness.frame();

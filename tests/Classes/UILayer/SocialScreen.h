@@ -20,8 +20,7 @@ struct SocialScreen : GameScreen
 
     bool runUntil(const std::function<bool()>& done)
     {
-        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-             std::chrono::steady_clock::now() < end;)
+        for (const auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;)
         {
             servers.pump();
             harness.frame();

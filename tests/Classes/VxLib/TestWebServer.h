@@ -46,7 +46,7 @@ struct TestWebServer
 };
 
 /// Plays frames of the main scheduler until `done` holds; false if real time ran out first.
-inline bool playFramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10))
+inline bool playFramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60))
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done())

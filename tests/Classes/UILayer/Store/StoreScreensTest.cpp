@@ -40,7 +40,7 @@ struct StoreScreens : GameScreen
 
     bool runUntil(const std::function<bool()>& done)
     {
-        for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;)
+        for (const auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;)
         {
             servers.pump();
             harness.frame();
