@@ -43,6 +43,8 @@ RECIPES = (".sox", ".speak")
 SOUND_TABLE = "script/SoundConfig.xml"
 # The game plays a sound key's file as music (.mp3) or as an effect (.ogg).
 SOUND_KINDS = (".mp3", ".ogg")
+# What the game reads as the language's code in the sound table's paths.
+LANGUAGE_MARK = "lag"
 # A peak this close to full scale is taken as clipping, whatever the encoder rounded it to.
 CLIPPING = 0.99
 STYLES = "ui/styles.json"
@@ -167,9 +169,11 @@ def check_sounds(sources=SOURCES):
         return [f"{SOUND_TABLE}: cannot be read: {error}"]
     faults = []
     for entry in table:
-        stem = (entry.text or "").strip()
-        if not any((sources / (stem + kind + suffix)).exists() for kind in SOUND_KINDS for suffix in ("",) + RECIPES):
-            faults.append(f"{SOUND_TABLE}: the sound of \"{entry.tag}\", {stem}, has no recipe or file")
+        written = (entry.text or "").strip()
+        # A sound of the language is needed in every language.
+        for stem in dict.fromkeys(written.replace(LANGUAGE_MARK, language) for language in LANGUAGES):
+            if not any((sources / (stem + kind + suffix)).exists() for kind in SOUND_KINDS for suffix in ("",) + RECIPES):
+                faults.append(f"{SOUND_TABLE}: the sound of \"{entry.tag}\", {stem}, has no recipe or file")
     return faults
 
 

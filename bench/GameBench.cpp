@@ -3,6 +3,9 @@
 // forward, login to lobby to table; run them one filter at a time for figures of a fresh process.
 #include "OffscreenGame.h"
 
+#include "ModuleLayer/GameModule/GameModule.h"
+#include "UILayer/Table/GameView.h"
+
 #include "stage/Director.h"
 #include "stage/Renderer.h"
 #include "stage/Texture.h"
@@ -27,6 +30,7 @@ constexpr double StillSeconds = 5;
 constexpr int TableFrames = 3000;
 constexpr std::size_t WarmHands = 10;
 constexpr double HandLimitSeconds = 120;
+constexpr double ButtonsSeconds = 0.4;
 constexpr int DialogRounds = 200;
 // A second of frames after a tap, for whatever the screen builds late.
 constexpr int OpeningFrames = 30;
@@ -251,13 +255,23 @@ void firstTable(benchmark::State& state)
 }
 BENCHMARK(firstTable)->Name("Game/firstTable")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// Runs the table until that many more hands have ended, or the time is up; the hands that ended.
+/// Runs the table until that many more hands have ended, or the time is up; the hands that ended. The player checks
+/// or calls on his turn, as a player who let every turn run out would be stood up.
 std::size_t playHands(OffscreenGame& game, std::size_t hands)
 {
     const std::size_t start = game.handsFinished();
     for (double waited = 0; game.handsFinished() < start + hands && waited < HandLimitSeconds * double(hands);
          waited += OffscreenGame::Frame)
+    {
+        const CGameView* table = CGameModule::instance()->get_m_gameView();
+        if (table && table->getControlMode() == ControlMode::OwnTurn && game.showing("btn_call"))
+        {
+            // The buttons slide in first.
+            game.run(ButtonsSeconds);
+            game.tap("btn_call");
+        }
         game.run(OffscreenGame::Frame);
+    }
     return game.handsFinished() - start;
 }
 

@@ -272,8 +272,8 @@ text::Align mirrored(text::Align align)
 }
 
 /// A layout for a language written from the right reads from the right: every widget's box moves to the other side
-/// of its parent and texts align to the other edge. Pictures are not turned over, and the items of lists and pages
-/// keep the places that their view gives them.
+/// of its parent, texts align to the other edge and bars fill from the right. Only the pictures marked to flip are
+/// turned over, and the items of lists and pages keep the places that their view gives them.
 void mirror(Node& node, const Mirroring& mirroring)
 {
     if (mirroring.unmirrored.contains(&node))

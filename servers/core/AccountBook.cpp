@@ -26,13 +26,13 @@ std::string AccountBook::roleNameFor(int playerType, const std::string& playerId
     return added.roleName;
 }
 
-Account AccountBook::addComputer(const std::string& name, std::int64_t chips)
+Account AccountBook::addComputer(const std::string& name, std::int64_t chips, std::uint8_t gender)
 {
     const std::lock_guard lock(m_lock);
     Account account;
     account.roleName = fmt::format("cp{}", m_nextUserId);
     account.name = name;
-    account.gender = static_cast<std::uint8_t>(m_random() % 2);
+    account.gender = gender;
     // One of the preset heads, so that a table of computer players shows faces of all kinds.
     account.faceId = static_cast<std::uint16_t>(PRESET_FACE_BASE + 1 + m_random() % kComputerHeads);
     account.chips = account.highestChips = chips;

@@ -59,7 +59,7 @@ public:
     /// The role name for a player kind and id, making the account on first sight.
     std::string roleNameFor(int playerType, const std::string& playerId);
     /// Makes a computer player with chips enough for any table.
-    Account addComputer(const std::string& name, std::int64_t chips);
+    Account addComputer(const std::string& name, std::int64_t chips, std::uint8_t gender);
 
     std::optional<Account> byRoleName(const std::string& roleName) const;
     std::optional<Account> byUser(std::uint32_t userId) const;

@@ -10,7 +10,13 @@ namespace practice
 namespace
 {
 
-constexpr std::array<const char*, SocialBook::kWelcomeFriends> kComputerFriendNames = {"Lucia", "Marco", "Yuki"};
+struct ComputerFriend
+{
+    const char* name;
+    std::uint8_t gender;
+};
+constexpr std::array<ComputerFriend, SocialBook::kWelcomeFriends> kComputerFriends = {
+    {{"Lucia", 0}, {"Marco", 1}, {"Yuki", 0}}};
 constexpr std::int64_t kComputerFriendChips = 5'000'000;
 
 std::pair<std::uint32_t, std::uint32_t> pairOf(std::uint32_t a, std::uint32_t b)
@@ -28,8 +34,9 @@ void SocialBook::welcome(std::uint32_t user)
     if (!m_welcomed.insert(user).second)
         return;
     if (m_computerFriends.empty())
-        for (const char* name : kComputerFriendNames)
-            m_computerFriends.push_back(m_accounts.addComputer(name, kComputerFriendChips).userId);
+        for (const ComputerFriend& computer : kComputerFriends)
+            m_computerFriends.push_back(
+                m_accounts.addComputer(computer.name, kComputerFriendChips, computer.gender).userId);
     for (const std::uint32_t computer : m_computerFriends)
         befriend(user, computer);
     m_presents[user].push_back({m_computerFriends.front(), kPresentChips});

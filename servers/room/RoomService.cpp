@@ -4,6 +4,7 @@
 
 #include "Data/ChatRecords.h"
 #include "Data/FriendRecords.h"
+#include "Data/UserServiceRecords.h"
 
 #include <fmt/format.h>
 
@@ -15,8 +16,13 @@ namespace
 {
 
 constexpr std::uint16_t kChairsLeftFree = 1;
+// A woman's name, then a man's, so that a name's place tells its gender.
 constexpr std::array kComputerNames{"Ana",  "Bruno", "Chloe", "Dmitri", "Elif", "Farid", "Greta", "Hiro",
                                     "Ines", "Jonas", "Keiko", "Luca",   "Mara", "Nils",  "Olga",  "Paulo"};
+constexpr std::uint8_t genderOfName(std::size_t place)
+{
+    return static_cast<std::uint8_t>(place % 2);
+}
 // Computer players think for a moment, as people do.
 constexpr Millis kThinkLeast{900};
 constexpr Millis kThinkMost{2'800};
@@ -559,15 +565,36 @@ void RoomService::playComputer(std::uint16_t tableId)
 void RoomService::fillWithComputers(std::uint16_t tableId)
 {
     Table& table = m_tables[tableId];
+    // Two players of one name or one head at a table could not be told apart.
+    const auto clashes = [&](const std::string& name, std::uint16_t faceId) {
+        return std::ranges::any_of(table.chairs, [&](std::uint32_t seated) {
+            const auto other = seated != 0 ? m_accounts.byUser(seated) : std::nullopt;
+            return other && (other->name == name || other->faceId == faceId);
+        });
+    };
     while (std::ranges::count(table.chairs, 0u) > kChairsLeftFree)
     {
-        if (m_idleComputers.empty())
+        auto idle = std::ranges::find_if(m_idleComputers, [&](std::uint32_t computer) {
+            const auto account = m_accounts.byUser(computer);
+            return !clashes(account->name, account->faceId);
+        });
+        if (idle == m_idleComputers.end())
         {
-            const std::string name = kComputerNames[m_random() % kComputerNames.size()];
-            m_idleComputers.push_back(m_accounts.addComputer(name, RoomService::kComputerChips).userId);
+            std::size_t pick = m_random() % kComputerNames.size();
+            for (std::size_t tried = 0; tried < kComputerNames.size() && clashes(kComputerNames[pick], 0); ++tried)
+                pick = (pick + 1) % kComputerNames.size();
+            const Account made =
+                m_accounts.addComputer(kComputerNames[pick], RoomService::kComputerChips, genderOfName(pick));
+            std::uint16_t faceId = made.faceId;
+            for (std::uint16_t tried = 0; tried < AccountBook::kComputerHeads && clashes({}, faceId); ++tried)
+                faceId = static_cast<std::uint16_t>(PRESET_FACE_BASE + 1 +
+                                                    (faceId - PRESET_FACE_BASE) % AccountBook::kComputerHeads);
+            m_accounts.update(made.userId, [&](Account& account) { account.faceId = faceId; });
+            m_idleComputers.push_back(made.userId);
+            idle = std::prev(m_idleComputers.end());
         }
-        const std::uint32_t userId = m_idleComputers.back();
-        m_idleComputers.pop_back();
+        const std::uint32_t userId = *idle;
+        m_idleComputers.erase(idle);
         Member& computer = m_members[userId] = Member{};
         computer.userId = userId;
         const auto chair = static_cast<ChairId>(std::ranges::find(table.chairs, 0u) - table.chairs.begin());

@@ -31,7 +31,11 @@ TEST_F(TwoPlayers, BecomeFriendsGiveAPresentAndJoinByInvitation)
     ASSERT_TRUE(first->runUntilShowing("lab_userName", secondUser.name));
     first->tapNear("img_userIco", "lab_userName", secondUser.name);
     ASSERT_TRUE(first->runUntilShowing("btn_addFriend")) << "strangers may befriend each other";
+    first->ok("tap btnFavorite");
+    EXPECT_TRUE(first->runUntil([&] { return !first->showing("btnFavorite"); })) << "followed once";
+    EXPECT_TRUE(servers.social().follows(firstUser.userId, secondUser.userId));
     first->ok("tap btn_addFriend");
+    EXPECT_FALSE(first->showing("btn_addFriend")) << "asked once";
     ASSERT_TRUE(second->runUntilShowing("btnAgree")) << "the request reaches the other table's screen";
     second->shot("two-players-request");
     second->ok("tap btnAgree");
@@ -39,8 +43,10 @@ TEST_F(TwoPlayers, BecomeFriendsGiveAPresentAndJoinByInvitation)
     first->ok("tap 40 320");
     first->ok("run 0.5");
     first->tapNear("img_userIco", "lab_userName", secondUser.name);
-    ASSERT_TRUE(first->runUntilShowing("btnFavorite"));
+    ASSERT_TRUE(first->runUntilShowing("btn_chat"));
+    first->ok("run 1");
     EXPECT_FALSE(first->showing("btn_addFriend")) << "his card knows they are friends";
+    EXPECT_FALSE(first->showing("btnFavorite")) << "and that he follows him";
     first->ok("tap 40 320");
     first->ok("run 0.5");
 

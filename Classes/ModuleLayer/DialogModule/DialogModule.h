@@ -57,7 +57,7 @@ public:
     void closeAllDialogView();
     CViewBase* getMailLayer() const { return get(Dialog::Mail); }
 
-    /// Would join the login manager's listeners; the login manager calls this module directly instead.
+    /// Joins the login manager's listeners. Nothing needs it: the login manager calls this module directly.
     void init();
     void destroy() {}
     void onLoginSuccess() override {}

@@ -271,8 +271,10 @@ void CUIModule::ShowTag(stage::Widget* widget, std::int32_t count, float scale, 
     const stage::Size own = badge->contentSize();
     badge->setAnchorPoint({0, 0});
     badge->setScale(scale);
-    badge->setPosition({size.width * (1 - anchor.x) - own.width * scale / BadgeInset,
-                        size.height * (1 - anchor.y) - own.height * scale / BadgeInset});
+    // It sits in the corner where the button's row ends, the top right one unless the layouts read from the right.
+    badge->setPosition(stage::readingPlace(*widget, *badge,
+                                           {size.width * (1 - anchor.x) - own.width * scale / BadgeInset,
+                                            size.height * (1 - anchor.y) - own.height * scale / BadgeInset}));
     if (auto* label = badge->find<stage::Label>("lblCountFlag"))
     {
         label->setText(text);

@@ -44,13 +44,7 @@ CActivityItem* CActivityItem::create()
 
 bool CActivityItem::init()
 {
-    stage::Widget* page = stage::loadLayout(ViewRecipe::layoutPath(Layout));
-    if (!page)
-        return false;
-    setContentSize(page->contentSize());
-    page->setAnchorPoint({0, 0});
-    addChild(page);
-    return true;
+    return ViewRecipe::addRowLayout(*this, Layout) != nullptr;
 }
 
 bool CActivityView::init()
@@ -65,9 +59,7 @@ bool CActivityView::init()
     if (!m_pWidget)
         return false;
     m_pWidget->setTouchable(true);
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin(m_pWidget->position());
-    catcher->setMaskSize(m_pWidget->contentSize());
+    ViewRecipe::maskOver(*catcher, *m_pWidget);
 
     ViewRecipe::onRelease(m_pWidget->find<stage::Widget>("btnClose"), [this] { touchToBack(); });
     if (auto* list = m_pWidget->find<stage::Widget>("ScrollGift"))

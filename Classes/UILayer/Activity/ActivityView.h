@@ -35,7 +35,7 @@ private:
 class CActivityView : public CViewBase, public PlazaRequestDelegate
 {
 public:
-    static constexpr std::string_view Layout = "10_task_layer_1";
+    static constexpr std::string_view Layout = "10_friend_layer";
 
     static CActivityView* create() { return make<CActivityView>(); }
 

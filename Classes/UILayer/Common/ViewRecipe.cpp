@@ -58,6 +58,18 @@ stage::WidgetLayer* ViewRecipe::addWidgetLayer(stage::Node& view, int z, int pri
     return layer;
 }
 
+stage::Widget* ViewRecipe::addRowLayout(stage::Node& row, std::string_view name)
+{
+    stage::Widget* layout = stage::loadLayout(layoutPath(name));
+    if (!layout)
+        return nullptr;
+    layout->setAnchorPoint({0, 0});
+    layout->setPosition({0, 0});
+    row.addChild(layout);
+    row.setContentSize(layout->contentSize());
+    return layout;
+}
+
 stage::Widget* ViewRecipe::addCentredLayout(stage::Node& parent, std::string_view name)
 {
     stage::Widget* panel = stage::loadLayout(layoutPath(name));
@@ -82,6 +94,13 @@ void ViewRecipe::addBackdrop(stage::Node& parent)
     parent.addChild(backdrop);
 }
 
+void ViewRecipe::maskOver(stage::Menu& catcher, const stage::Node& panel)
+{
+    catcher.setMaskEnabled(true);
+    catcher.setMaskOrigin(panel.position());
+    catcher.setMaskSize(panel.contentSize());
+}
+
 void ViewRecipe::onRelease(stage::Widget* button, std::function<void()> handler)
 {
     if (!button)
@@ -92,6 +111,12 @@ void ViewRecipe::onRelease(stage::Widget* button, std::function<void()> handler)
         if (handler)
             handler();
     });
+}
+
+void ViewRecipe::setLabel(stage::Widget& root, std::string_view name, const std::string& text)
+{
+    if (auto* label = root.find<stage::Label>(name))
+        label->setText(text);
 }
 
 void ViewRecipe::setText(stage::Label* label, std::string_view key)
@@ -127,7 +152,7 @@ void ViewRecipe::fillList(stage::ScrollView& list, std::span<stage::Node* const>
         row.setAnchorPoint({0, 0});
         row.setPosition(
             stage::readingPlace(*list.inner(), row,
-                                {static_cast<float>(k % columns) * placing.columnWidth,
+                                {placing.left + static_cast<float>(k % columns) * placing.columnWidth,
                                  height - placing.top - static_cast<float>(k / columns + 1) * placing.step}));
         list.inner()->addChild(&row);
     }

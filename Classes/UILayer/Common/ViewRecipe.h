@@ -51,6 +51,8 @@ public:
                                       stage::Node* image = nullptr);
     /// A touch-enabled layer of the window's size at the origin, for the view's widgets.
     static stage::WidgetLayer* addWidgetLayer(stage::Node& view, int z, int priority);
+    /// The layout as a row's content, at the row's lower left corner, the row taking its size; null if it is missing.
+    static stage::Widget* addRowLayout(stage::Node& row, std::string_view name);
     /// The layout's root panel, anchored at its lower left corner and centred in the window; null if it is missing.
     static stage::Widget* addCentredLayout(stage::Node& parent, std::string_view name);
     /// The picture that full-window screens stand on; a path of its own, not under the theme root.
@@ -61,6 +63,11 @@ public:
     /// A button's release plays the press sound and runs the handler.
     static void onRelease(stage::Widget* button, std::function<void()> handler);
 
+    /// Lets the catcher take the taps on the panel too, and run its action only for those beside it.
+    static void maskOver(stage::Menu& catcher, const stage::Node& panel);
+
+    /// The named label's text, if the layout has such a label.
+    static void setLabel(stage::Widget& root, std::string_view name, const std::string& text);
     /// A fixed text in the current language; a missing key shows the empty text.
     static void setText(stage::Label* label, std::string_view key);
     static std::string text(std::string_view key);
@@ -76,8 +83,9 @@ public:
         float step = 0;
         /// Each row's share of the inner panel's height.
         float extent = 0;
-        /// Room above the first row.
+        /// Room above the first row, and left of the first column.
         float top = 0;
+        float left = 0;
         std::size_t columns = 1;
         float columnWidth = 0;
         /// The inner panel is at least this wide, and at least as wide and tall as the list.

@@ -39,9 +39,7 @@ bool CDailylogReward::init()
     if (!m_pWidget)
         return false;
     m_pWidget->setTouchable(true);
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin(m_pWidget->position());
-    catcher->setMaskSize(m_pWidget->contentSize());
+    ViewRecipe::maskOver(*catcher, *m_pWidget);
 
     ViewRecipe::setText(m_pWidget->find<stage::Label>("tfReceive"), "Word_Claim");
     ViewRecipe::setText(m_pWidget->find<stage::Label>("tfLogNext"), "LoginNextReward");

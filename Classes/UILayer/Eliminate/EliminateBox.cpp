@@ -28,9 +28,7 @@ bool CEliminateBox::init()
         return false;
     // A tap on the panel is no tap outside it.
     m_pPanel->setTouchable(true);
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin(m_pPanel->position());
-    catcher->setMaskSize(m_pPanel->contentSize());
+    ViewRecipe::maskOver(*catcher, *m_pPanel);
 
     auto* closeButton = m_pPanel->find<stage::Button>("btnClose");
     auto* again = m_pPanel->find<stage::Button>("btnAgain");

@@ -20,12 +20,6 @@ namespace
 constexpr std::uint32_t ShownPlayersSpread = 1500;
 constexpr std::uint32_t ShownPlayersLeast = 1000;
 
-void setLabel(stage::Widget& root, std::string_view name, const std::string& text)
-{
-    if (auto* label = root.find<stage::Label>(name))
-        label->setText(text);
-}
-
 }
 
 CEliminateItem* CEliminateItem::create()
@@ -35,13 +29,9 @@ CEliminateItem* CEliminateItem::create()
 
 bool CEliminateItem::init()
 {
-    m_pLayout = stage::loadLayout(ViewRecipe::layoutPath(Layout));
+    m_pLayout = ViewRecipe::addRowLayout(*this, Layout);
     if (!m_pLayout)
         return false;
-    setContentSize(m_pLayout->contentSize());
-    m_pLayout->setAnchorPoint({0, 0});
-    m_pLayout->setPosition({0, 0});
-    addChild(m_pLayout);
     return true;
 }
 
@@ -53,12 +43,13 @@ void CEliminateItem::showEliminateInfo(std::int32_t roomId, std::int32_t column)
     if (!room)
         return;
     const tagGameServer& server = room->getGameServer();
-    setLabel(*m_pLayout, "tfRoomName", fieldText(server.szServerName));
-    setLabel(*m_pLayout, "tfPlayer", stage::format("%d", plaza.drawRandom() % ShownPlayersSpread + ShownPlayersLeast));
-    setLabel(*m_pLayout, "tfFirst", stage::format("%ld", server.lPrize[0]));
-    setLabel(*m_pLayout, "tfSecond", stage::format("%ld", server.lPrize[1]));
-    setLabel(*m_pLayout, "tfThird", stage::format("%ld", server.lPrize[2]));
-    setLabel(*m_pLayout, "tfApply", stage::format("%ld", server.lEntryFee));
+    ViewRecipe::setLabel(*m_pLayout, "tfRoomName", fieldText(server.szServerName));
+    ViewRecipe::setLabel(*m_pLayout, "tfPlayer",
+                         stage::format("%d", plaza.drawRandom() % ShownPlayersSpread + ShownPlayersLeast));
+    ViewRecipe::setLabel(*m_pLayout, "tfFirst", stage::format("%ld", server.lPrize[0]));
+    ViewRecipe::setLabel(*m_pLayout, "tfSecond", stage::format("%ld", server.lPrize[1]));
+    ViewRecipe::setLabel(*m_pLayout, "tfThird", stage::format("%ld", server.lPrize[2]));
+    ViewRecipe::setLabel(*m_pLayout, "tfApply", stage::format("%ld", server.lEntryFee));
 
     auto* enter = m_pLayout->find<stage::Button>("btnEnterRoom");
     if (!enter)

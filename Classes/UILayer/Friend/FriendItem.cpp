@@ -4,6 +4,7 @@
 #include "LogicLayer/FriendManager/FriendManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "Platform/DataPool.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Plaza/PlazaWidgets.h"
 
@@ -19,10 +20,9 @@ constexpr std::string_view Layout = "friend_item_layer_1";
 constexpr std::int32_t NameWidth = 5;
 constexpr float JoinMaskSeconds = 60;
 
-void setLabel(stage::Widget& root, std::string_view name, const std::string& text)
+HttpFileManager* avatars()
 {
-    if (auto* label = root.find<stage::Label>(name))
-        label->setText(text);
+    return DataPool::getInstance()->get<HttpFileManager>();
 }
 
 void setButton(stage::Button* button, bool shown)
@@ -42,17 +42,14 @@ CFriendItem* CFriendItem::create()
 
 bool CFriendItem::init()
 {
-    m_pItem = stage::loadLayout(ViewRecipe::layoutPath(Layout));
+    m_pItem = ViewRecipe::addRowLayout(*this, Layout);
     if (!m_pItem)
         return false;
-    m_pItem->setAnchorPoint({0, 0});
-    addChild(m_pItem);
-    setContentSize(m_pItem->contentSize());
     m_pGive = PlazaWidgets::onRelease(*m_pItem, "BtnGift", [this] { onClickGivePresend(); }, false);
     m_pJoin = PlazaWidgets::onRelease(*m_pItem, "BtnJion", [this] { onClickJoin(); }, false);
     m_pDelete = PlazaWidgets::onRelease(*m_pItem, "btnFriendDel", [this] { onClickFriendDel(); }, false);
     m_pGet = PlazaWidgets::onRelease(*m_pItem, "BtnGetGift", [this] { onClickGetPresend(); }, false);
-    setLabel(*m_pItem, "tfWinRate", ViewRecipe::text("Word_WinningRate") + ":");
+    ViewRecipe::setLabel(*m_pItem, "tfWinRate", ViewRecipe::text("Word_WinningRate") + ":");
     CSoundManager::instance()->preloadEffectWithKey(std::string(PlazaWidgets::ClickSound));
     return m_pGive && m_pJoin && m_pDelete && m_pGet;
 }
@@ -68,16 +65,31 @@ void CFriendItem::show(std::string_view name, bool shown)
         widget->setVisible(shown);
 }
 
-void CFriendItem::showPlayer(const char (&name)[32], std::uint8_t gender, std::uint32_t faceId)
+void CFriendItem::showPlayer(const char (&name)[32], std::uint8_t gender, std::uint32_t faceId,
+                             const char (&faceCode)[33], std::uint32_t faceUser)
 {
-    setLabel(*m_pItem, "tfUserName", SubStringForUtf8(fieldText(name), NameWidth, true));
+    ViewRecipe::setLabel(*m_pItem, "tfUserName", SubStringForUtf8(fieldText(name), NameWidth, true));
     if (stage::Widget* sign = m_pItem->find("imgGander"))
         sign->setPicture(gender == 1 ? "ui/userInfo/gender_man.png" : "ui/userInfo/gender_woman.png");
-    std::string head = CUserManager::getSystemUserIco(static_cast<std::int32_t>(faceId));
-    if (head.empty())
-        head = CUserManager::getGenderUserIco(gender == 1 ? 1 : 0);
-    if (stage::Widget* picture = m_pItem->find("imgHead"))
-        picture->setPicture(head);
+    if (HttpHeadInfo* head = HttpHeadInfo::create(gender, static_cast<int>(faceId), fieldText(faceCode).c_str(),
+                                                  static_cast<int>(faceUser)))
+    {
+        head->setDelegate(this);
+        avatars()->getPlayerHeaderPath(head);
+    }
+}
+
+void CFriendItem::didGetPlayerHeaderPath(HttpHeadInfo* info)
+{
+    if (stage::Widget* picture = m_pItem->find("imgHead"); picture && info)
+        picture->setPicture(info->getHeaderPath());
+}
+
+void CFriendItem::onExit()
+{
+    avatars()->removeHttpHeadInfoDelegate(this);
+    avatars()->removeMyHttpHeadInfoDelegate(this);
+    stage::Widget::onExit();
 }
 
 void CFriendItem::setFriendInfo(const CMD_GP_FriendInfo& record)
@@ -86,14 +98,14 @@ void CFriendItem::setFriendInfo(const CMD_GP_FriendInfo& record)
     m_dwUserID = record.dwUserID;
     const std::uint16_t status = record.wPlayStatus;
     const auto relation = static_cast<FriendRelation>(std::uint16_t{record.wRelation});
-    setLabel(*m_pItem, "tfNowStatus", ViewRecipe::text(stage::format("PlayStatus%d", status)));
+    ViewRecipe::setLabel(*m_pItem, "tfNowStatus", ViewRecipe::text(stage::format("PlayStatus%d", status)));
     show("tfGiftCount", false);
     setButton(m_pJoin, status == PLAY_STATUS_JOINABLE);
     setButton(m_pDelete, relation == FriendRelation::Friend || relation == FriendRelation::Following);
     setButton(m_pGive, record.dwCanGive != 0);
-    showPlayer(record.szName, record.cbGender, record.dwFaceID);
-    setLabel(*m_pItem, "tfScoreCount", stage::format("%lld", static_cast<long long>(record.lScore)));
-    setLabel(*m_pItem, "tfWinScale", stage::format("%d%%", static_cast<int>(record.nWinRate)));
+    showPlayer(record.szName, record.cbGender, record.dwFaceID, record.szFaceCode, record.dwUserID);
+    ViewRecipe::setLabel(*m_pItem, "tfScoreCount", stage::format("%lld", static_cast<long long>(record.lScore)));
+    ViewRecipe::setLabel(*m_pItem, "tfWinScale", stage::format("%d%%", static_cast<int>(record.nWinRate)));
 }
 
 void CFriendItem::setPresentInfo(const CMD_GP_FriendPresentInfo& record)
@@ -105,10 +117,10 @@ void CFriendItem::setPresentInfo(const CMD_GP_FriendPresentInfo& record)
     for (stage::Button* button : {m_pJoin, m_pDelete, m_pGive})
         setButton(button, false);
     setButton(m_pGet, true);
-    showPlayer(record.szName, record.cbGender, record.wFaceID);
+    showPlayer(record.szName, record.cbGender, record.wFaceID, record.szFaceCode, record.dwFaceUserID);
     show("tfGiftCount", true);
-    setLabel(*m_pItem, "tfGiftCount",
-             stage::format(ViewRecipe::text("GiftChip"), static_cast<int>(std::uint32_t{record.dwAmount})));
+    ViewRecipe::setLabel(*m_pItem, "tfGiftCount",
+                         stage::format(ViewRecipe::text("GiftChip"), static_cast<int>(std::uint32_t{record.dwAmount})));
 }
 
 void CFriendItem::setGivePresentResult(bool ok)

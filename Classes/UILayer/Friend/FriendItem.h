@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Data/FriendRecords.h"
+#include "Platform/HttpFileManager.h"
 
 #include <stage/Object.h>
 #include <stage/Widget.h>
@@ -15,11 +16,12 @@ namespace stage
 class Button;
 }
 
-class CFriendItem : public stage::Widget
+class CFriendItem : public stage::Widget, public HttpHeadInfoDelegate
 {
 public:
     static CFriendItem* create();
     bool init();
+    void onExit() override;
 
     void setFriendInfo(const CMD_GP_FriendInfo& record);
     void setPresentInfo(const CMD_GP_FriendPresentInfo& record);
@@ -31,13 +33,15 @@ public:
     void onClickFriendDel();
     void onClickGetPresend();
     void callbackFriendDel();
+    void didGetPlayerHeaderPath(HttpHeadInfo* info) override;
 
     std::uint32_t userId() const { return m_dwUserID; }
     /// The height of a row's layout.
     float rowHeight() const;
 
 private:
-    void showPlayer(const char (&name)[32], std::uint8_t gender, std::uint32_t faceId);
+    void showPlayer(const char (&name)[32], std::uint8_t gender, std::uint32_t faceId, const char (&faceCode)[33],
+                    std::uint32_t faceUser);
     void show(std::string_view name, bool shown);
 
     stage::Widget* m_pItem = nullptr;

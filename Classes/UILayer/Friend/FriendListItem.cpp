@@ -37,12 +37,9 @@ CFriendListItem* CFriendListItem::create()
 
 bool CFriendListItem::init()
 {
-    m_pItem = stage::loadLayout(ViewRecipe::layoutPath(Layout));
+    m_pItem = ViewRecipe::addRowLayout(*this, Layout);
     if (!m_pItem)
         return false;
-    m_pItem->setAnchorPoint({0, 0});
-    addChild(m_pItem);
-    setContentSize(m_pItem->contentSize());
     m_pJoin = m_pItem->find<stage::Button>("btnjoin");
     m_pInvite = m_pItem->find<stage::Button>("btnInvite");
     if (!m_pJoin || !m_pInvite)

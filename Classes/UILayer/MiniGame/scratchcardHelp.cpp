@@ -35,9 +35,7 @@ bool CscratchcardHelp::init()
     if (!panel)
         return false;
     panel->setTouchable(true);
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin(panel->position());
-    catcher->setMaskSize(panel->contentSize());
+    ViewRecipe::maskOver(*catcher, *panel);
 
     m_pBtnToScratch = panel->find<stage::Button>("btnToScratch");
     m_pPrice = panel->find<stage::Label>("tfTavoCount");

@@ -1,7 +1,9 @@
 #include "UILayer/Ranking/RankingItem.h"
 
+#include "Core/TextHelpers.h"
 #include "Core/UIUnity.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "Platform/DataPool.h"
 #include "UILayer/Common/ViewRecipe.h"
 
 #include <stage/Label.h>
@@ -14,10 +16,9 @@ namespace
 constexpr std::string_view Layout = "ranking_item_1";
 constexpr std::uint16_t CupPlaces = 3;
 
-void setLabel(stage::Widget& root, std::string_view name, const std::string& text)
+HttpFileManager* avatars()
 {
-    if (auto* label = root.find<stage::Label>(name))
-        label->setText(text);
+    return DataPool::getInstance()->get<HttpFileManager>();
 }
 
 }
@@ -29,12 +30,9 @@ CRankingItem* CRankingItem::create()
 
 bool CRankingItem::init()
 {
-    m_pItem = stage::loadLayout(ViewRecipe::layoutPath(Layout));
+    m_pItem = ViewRecipe::addRowLayout(*this, Layout);
     if (!m_pItem)
         return false;
-    m_pItem->setAnchorPoint({0, 0});
-    addChild(m_pItem);
-    setContentSize(m_pItem->contentSize());
     return true;
 }
 
@@ -49,20 +47,42 @@ void CRankingItem::showPlace(stage::Widget& cup, stage::Widget& number, std::uin
         digits->setText(stage::format("%d", rank));
 }
 
-std::string CRankingItem::headOf(const tagUserRankInfo& record)
+void CRankingItem::askHead(HttpHeadInfoDelegate& delegate, const tagUserRankInfo& record)
 {
     if (CUserManager::instance()->checkIsSelf(record.dwUserID))
-        return CUserManager::getSystemUserIco(CUserManager::instance()->getGlobalUserData().wFaceID);
-    const std::string preset = CUserManager::getSystemUserIco(static_cast<std::int32_t>(record.dwFaceID));
-    return preset.empty() ? CUserManager::getGenderUserIco(record.cbGender == 1 ? 1 : 0) : preset;
+        return avatars()->getMyHeaderPath(&delegate);
+    if (HttpHeadInfo* head =
+            HttpHeadInfo::create(record.cbGender, static_cast<int>(record.dwFaceID),
+                                 fieldText(record.szFaceCode).c_str(), static_cast<int>(record.dwUserID)))
+    {
+        head->setDelegate(&delegate);
+        avatars()->getPlayerHeaderPath(head);
+    }
+}
+
+void CRankingItem::didGetPlayerHeaderPath(HttpHeadInfo* info)
+{
+    if (stage::Widget* head = m_pItem->find("imgHead"); head && info)
+        head->setPicture(info->getHeaderPath());
+}
+
+void CRankingItem::didGetMyHeaderPath(HttpHeadInfo* info)
+{
+    didGetPlayerHeaderPath(info);
+}
+
+void CRankingItem::onExit()
+{
+    avatars()->removeHttpHeadInfoDelegate(this);
+    avatars()->removeMyHttpHeadInfoDelegate(this);
+    stage::Widget::onExit();
 }
 
 void CRankingItem::setRankingInfo(const tagUserRankInfo& record)
 {
-    setLabel(*m_pItem, "tfUserName", fieldText(record.szName));
-    setLabel(*m_pItem, "tfScore", CUIUnity::longToStringValue(record.lScore));
-    if (stage::Widget* head = m_pItem->find("imgHead"))
-        head->setPicture(headOf(record));
+    ViewRecipe::setLabel(*m_pItem, "tfUserName", fieldText(record.szName));
+    ViewRecipe::setLabel(*m_pItem, "tfScore", CUIUnity::longToStringValue(record.lScore));
+    askHead(*this, record);
     stage::Widget* cup = m_pItem->find("imgRanking");
     stage::Widget* number = m_pItem->find("tfRanking");
     if (cup && number)

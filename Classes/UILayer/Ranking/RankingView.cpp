@@ -5,6 +5,7 @@
 #include "LogicLayer/SettingManager/SettingManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "Platform/DataPool.h"
 #include "Platform/LogAnalysisProxy.h"
 #include "UILayer/Plaza/PlazaWidgets.h"
 #include "UILayer/Ranking/RankingItem.h"
@@ -40,12 +41,6 @@ CSettingManager* rankings()
     return CSettingManager::instance();
 }
 
-void setLabel(stage::Widget& root, std::string_view name, const std::string& text)
-{
-    if (auto* label = root.find<stage::Label>(name))
-        label->setText(text);
-}
-
 }
 
 CRankingView* CRankingView::create()
@@ -63,9 +58,7 @@ bool CRankingView::init()
     m_pLayout = ViewRecipe::addCentredLayout(*panel, Layout);
     if (!m_pLayout || !catcher)
         return false;
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin(m_pLayout->position());
-    catcher->setMaskSize(m_pLayout->contentSize());
+    ViewRecipe::maskOver(*catcher, *m_pLayout);
 
     m_pFriend = m_pLayout->find<stage::CheckBox>("cBoxFriend");
     m_pWorld = m_pLayout->find<stage::CheckBox>("cBoxWord");
@@ -204,14 +197,26 @@ void CRankingView::setMyRankingInfo(const tagUserRankInfo* record)
     stage::Widget* band = m_pLayout->find("img_myBack");
     if (!record || !band)
         return;
-    setLabel(*band, "tfMyName", fieldText(record->szName));
-    setLabel(*band, "tfMyScore", CUIUnity::longToStringValue(record->lScore));
-    if (stage::Widget* head = band->find("imgHead"))
-        head->setPicture(CRankingItem::headOf(*record));
+    ViewRecipe::setLabel(*band, "tfMyName", fieldText(record->szName));
+    ViewRecipe::setLabel(*band, "tfMyScore", CUIUnity::longToStringValue(record->lScore));
+    CRankingItem::askHead(*this, *record);
     stage::Widget* cup = band->find("imgRankingCup");
     stage::Widget* number = band->find("tfRanking");
     if (cup && number)
         CRankingItem::showPlace(*cup, *number, record->wRank);
+}
+
+void CRankingView::didGetMyHeaderPath(HttpHeadInfo* info)
+{
+    stage::Widget* band = m_pLayout->find("img_myBack");
+    if (stage::Widget* head = band ? band->find("imgHead") : nullptr; head && info)
+        head->setPicture(info->getHeaderPath());
+}
+
+void CRankingView::onExit()
+{
+    DataPool::getInstance()->get<HttpFileManager>()->removeMyHttpHeadInfoDelegate(this);
+    CViewBase::onExit();
 }
 
 void CRankingView::touchToBack()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Data/UserServiceRecords.h"
+#include "Platform/HttpFileManager.h"
 #include "UILayer/Common/ViewBase.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class Node;
 class ScrollView;
 }
 
-class CRankingView : public CViewBase
+class CRankingView : public CViewBase, public HttpHeadInfoDelegate
 {
 public:
     static constexpr std::int32_t KindTabs = 3;
@@ -27,6 +28,8 @@ public:
     static CRankingView* create();
     bool init() override;
     void onBackKey() override { touchToBack(); }
+    void onExit() override;
+    void didGetMyHeaderPath(HttpHeadInfo* info) override;
 
     void actRankingLoadFinish(std::int32_t pages);
     void touchToBack();

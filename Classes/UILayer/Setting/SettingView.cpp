@@ -42,7 +42,6 @@ constexpr std::string_view SelectPicture = "ui/common/friend_type_btn_select.png
 constexpr std::string_view ClickSound = "audio_button";
 constexpr std::string_view ReturnSound = "audio_return";
 constexpr float TabScale = 0.5f, TabGap = 10, TabFontSize = 22, SelectSeconds = 0.3f;
-constexpr stage::Size TabLabelBox{180, 36};
 constexpr int CatcherZ = 0, LayerZ = 2, TabZ = 2, SelectZ = 3, TabLabelZ = 4, HeadChooserZ = 200, HelpPageZ = 2001;
 constexpr std::int32_t Man = 1, Woman = 0;
 constexpr std::int32_t ManTag = 10, WomanTag = 20, MusicTag = 10, EffectsTag = 20;
@@ -256,7 +255,7 @@ void CSettingView::initTabs()
         const auto tab = stage::makeRef<stage::Button>();
         tab->setPictures(TabPicture, TabPicture);
         tab->setScale(TabScale);
-        tab->setPosition(stage::readingPlace(*m_pRoot, *tab, at));
+        tab->setPosition(at);
         tab->setTouchable(true);
         tab->setTag(tag);
         tab->setName(stage::format("btn_settingType%d", tag / SettingTab - 1));
@@ -266,8 +265,8 @@ void CSettingView::initTabs()
         m_tabs.push_back(tab.get());
         const auto label = stage::makeRef<stage::Label>();
         label->setFontSize(TabFontSize);
-        label->setBox(TabLabelBox);
-        label->setPosition(tab->position());
+        label->setBox(ViewRecipe::captionBox(*tab));
+        label->setPosition(at);
         label->setText(ViewRecipe::text(stage::format("SettingType%d", tag / SettingTab - 1)));
         m_pRoot->addChild(label.get(), TabLabelZ);
         at.x += step;

@@ -77,9 +77,7 @@ bool CStoreView::init()
     if (!m_pRoot)
         return false;
     m_pRoot->setTouchable(true);
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin(m_pRoot->position());
-    catcher->setMaskSize(m_pRoot->contentSize());
+    ViewRecipe::maskOver(*catcher, *m_pRoot);
 
     m_pNavList = m_pRoot->find<stage::ScrollView>("sv_NavList");
     m_pItemList = m_pRoot->find<stage::ScrollView>("sv_ItemList");

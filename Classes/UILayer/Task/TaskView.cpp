@@ -43,9 +43,7 @@ bool CTaskView::init()
     if (!m_pRoot)
         return false;
     m_pRoot->setTouchable(true);
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin(m_pRoot->position());
-    catcher->setMaskSize(m_pRoot->contentSize());
+    ViewRecipe::maskOver(*catcher, *m_pRoot);
 
     m_pBtnClose = m_pRoot->find<stage::Widget>("btnClose");
     m_pList = m_pRoot->find<stage::ScrollView>("ScrollGift");
@@ -130,8 +128,10 @@ void CTaskView::actTaskLoadFinish()
     for (const auto& [id, task] : schedule)
         if (!ready(task))
             build(task);
+    // The rows stand in the middle of the window-wide list.
+    const float left = rows.empty() ? 0 : std::trunc((m_pList->contentSize().width - rows[0]->contentSize().width) / 2);
     ViewRecipe::fillList(*m_pList, rows,
-                         {.step = RowHeight + RowStep, .extent = RowHeight + RowRoom, .top = TopMargin});
+                         {.step = RowHeight + RowStep, .extent = RowHeight + RowRoom, .top = TopMargin, .left = left});
 }
 
 void CTaskView::actTaskRewardSuccess(const tagTaskReward& reward)

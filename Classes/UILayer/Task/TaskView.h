@@ -18,7 +18,7 @@ class Sprite;
 class CTaskView : public CViewBase
 {
 public:
-    static constexpr std::string_view Layout = "10_task_layer_1";
+    static constexpr std::string_view Layout = "10_friend_layer";
     /// Rows hang from the top of the list this far apart, with this much room added below each.
     static constexpr float RowHeight = 92;
     static constexpr float RowStep = 12;

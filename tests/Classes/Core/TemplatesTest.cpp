@@ -136,6 +136,10 @@ TEST(Templates, TheShippedFilesHoldTheKeysInUse)
                             "tomato",
                             "jiaohudonghua"})
         EXPECT_NE(sounds.getValue(key), "") << key;
+    // The players' calls are spoken in the language.
+    EXPECT_EQ(sounds.getValue("audio_callgirl"), "sound/en_US/audio_callgirl");
+    sounds.setLanguage("ja_JP");
+    EXPECT_EQ(sounds.getValue("audio_callgirl"), "sound/ja_JP/audio_callgirl");
 
     CImageTemplate images;
     images.init("script/ImageConfig.xml");

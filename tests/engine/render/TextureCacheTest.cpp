@@ -3,6 +3,9 @@
 #include "stage/Sprite.h"
 #include "stage/TextureCache.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 namespace
 {
 
@@ -65,6 +68,36 @@ TEST_F(Textures, UnusedOnesAreDroppedAndAllComeBackAfterALostContext)
 
     cache.reloadAll();
     EXPECT_EQ(pixelAt(harness.shot(), {50, 50}), Color4(0, 0, 255)) << "the sprite draws its reloaded texture";
+}
+
+TEST_F(Textures, PicturesWithAndWithoutAlphaDrawTheirColoursAndAreCountedUntilDropped)
+{
+    // A picture without alpha, as the backdrop is built, is converted; one with alpha is taken as it decodes.
+    SDL_Surface* opaque = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_TRUE(opaque);
+    SDL_FillRect(opaque, nullptr, SDL_MapRGB(opaque->format, 200, 30, 10));
+    ASSERT_EQ(IMG_SavePNG(opaque, (assets / "opaque.png").c_str()), 0);
+    SDL_FreeSurface(opaque);
+    writePicture("clear.png", 4, 4, {10, 30, 200, 255});
+
+    auto& cache = TextureCache::instance();
+    const std::size_t before = Texture::count();
+    for (const auto& [path, x] : {std::pair{"opaque.png", 20.0f}, std::pair{"clear.png", 80.0f}})
+    {
+        Sprite* sprite = create<Sprite>(path);
+        sprite->setPosition({x, 50});
+        scene->addChild(sprite);
+    }
+    EXPECT_EQ(Texture::count(), before + 2);
+    const Image shot = harness.shot();
+    EXPECT_EQ(pixelAt(shot, {20, 50}), Color4(200, 30, 10));
+    EXPECT_EQ(pixelAt(shot, {80, 50}), Color4(10, 30, 200));
+
+    scene->removeAllChildren(true);
+    // The frame lets go of what was made in it.
+    harness.frame();
+    cache.removeUnused();
+    EXPECT_EQ(Texture::count(), before);
 }
 
 }

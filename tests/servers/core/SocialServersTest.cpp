@@ -217,7 +217,7 @@ TEST_F(SocialServers, FollowsAndTheRelationToATablePlayer)
 TEST_F(SocialServers, RankingsComeInPagesOfTenWithTheOwnPlaceLast)
 {
     for (int i = 0; i < 12; ++i)
-        accounts.addComputer("cp" + std::to_string(i), 1'000 * (i + 1));
+        accounts.addComputer("cp" + std::to_string(i), 1'000 * (i + 1), i % 2);
     const auto page = [&](std::uint16_t number) {
         deliver(login, kBobLogin, MDM_GP_USER, SUB_GP_RANKING_REQUEST, RankingRequest{bob, 1, number});
         return records<tagUserRankInfo>(outbox.take(kBobLogin), MDM_GP_USER, SUB_GP_RANKING_LIST);

@@ -69,7 +69,7 @@ TEST_F(FriendScreen, AnEmptyListSaysSo)
 TEST_F(FriendScreen, TheRankingsPageThroughTenAtATimeAndSwitchToFriends)
 {
     for (int i = 0; i < 15; ++i)
-        servers.accounts().addComputer("Ranked " + std::to_string(i), 200'000 + 10'000 * i);
+        servers.accounts().addComputer("Ranked " + std::to_string(i), 200'000 + 10'000 * i, i % 2);
     logInAsGuest();
     ASSERT_TRUE(harness.tap("btnRanking"));
     ASSERT_TRUE(runUntil([&] { return harness.showing("tfUserName") && !ui().isLoadingShown(); }));

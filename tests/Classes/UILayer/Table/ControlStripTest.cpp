@@ -250,5 +250,45 @@ TEST_F(HandEnd, AHandWonWithoutAShowdownLightsNoCards)
     EXPECT_EQ(game->getCenterScore(), 0);
 }
 
+TEST_F(ControlStrip, AShortAllInWinsTheMainPotAfterARunOutAndTheSidePotGoesToTheNextBestHand)
+{
+    // The big blind has only 500 in all; the others have 2,000 each.
+    room.seat(20002, 2, 500, UserStatus::Playing);
+    for (ChairId chair = 0; chair < 3; ++chair)
+        game->actUserEnterGame(20000 + chair, OwnTable, chair);
+    feed(MDM_GF_GAME, SUB_S_GAME_START, handStart());
+    harness.run(1);
+    feed(MDM_GF_GAME, SUB_S_ADD_SCORE, action(3, 2000, 0, 2000));
+    feed(MDM_GF_GAME, SUB_S_ADD_SCORE, action(0, 2000, 1, 2000));
+    feed(MDM_GF_GAME, SUB_S_ADD_SCORE, action(1, 1950, 2, 2000));
+    feed(MDM_GF_GAME, SUB_S_ADD_SCORE, action(2, 400, INVALID_CHAIR, 2000));
+    harness.run(1);
+    // Nobody can bet any more: the board is dealt out at once.
+    feed(MDM_GF_GAME, SUB_S_SEND_CARD,
+         CMD_S_SendCard{SEND_KIND_FIVE, INVALID_CHAIR, 5, {0x01, 0x11, 0x25, 0x36, 0x0B}});
+    harness.run(2);
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_TRUE(control(stage::format("img_poker_%d", slot + 1))->isVisible()) << "centre card " << slot;
+    EXPECT_EQ(game->getCenterScore(), 500 * 4 + 1500 * 3);
+
+    CMD_S_GameEnd end{};
+    end.cbShowdown = 1;
+    // The main pot of 2,000 to the short stack, the side pot of 4,500 to the player.
+    end.lGameScore[0] = end.lGameScore[1] = -2000;
+    end.lGameScore[2] = 1500;
+    end.lGameScore[3] = 2500;
+    for (ChairId chair = 0; chair < 4; ++chair)
+    {
+        end.cbHandCardData[chair][0] = static_cast<std::uint8_t>(0x32 + chair);
+        end.cbHandCardData[chair][1] = static_cast<std::uint8_t>(0x12 + chair);
+        end.cbCardType[chair] = 2;
+    }
+    feed(MDM_GF_GAME, SUB_S_GAME_END, end);
+    EXPECT_THAT(game->getWinChair(), testing::ElementsAre(testing::Pair(2, 2000), testing::Pair(3, 4500)));
+    harness.run(3);
+    EXPECT_EQ(game->getCenterScore(), 0) << "both pots were paid out";
+    EXPECT_FALSE(control("lab_bmf_tableScore")->isVisible());
+}
+
 }
 }

@@ -52,8 +52,8 @@ constexpr std::string_view TableTexts = R"(<?xml version="1.0" encoding="UTF-8"?
 
 struct TableOnScreen : PracticeRoom
 {
-    TableOnScreen()
-        : PracticeRoom(1201),
+    explicit TableOnScreen(std::uint16_t roomId = 1201)
+        : PracticeRoom(roomId),
           folder(std::filesystem::temp_directory_path() / ("tavo-table-on-screen-" + std::to_string(getpid())))
     {
         std::filesystem::create_directories(folder / "en_US");
@@ -156,6 +156,62 @@ TEST_F(TableOnScreen, EachSeatShowsItsPlayersHead)
     EXPECT_GE(heads.size(), 3u) << "the players do not all wear one face";
 }
 
+TEST_F(TableOnScreen, JoiningDuringAHandShowsThatHand)
+{
+    // Another person sits first, so that the table's hand is running when the player comes.
+    const auto other = accounts.byRoleName(accounts.roleNameFor(1, "table-test-first"));
+    constexpr LinkId OtherLink = PlayerLink + 1;
+    service.onOpen(OtherLink);
+    RoomLogonRequest request{};
+    request.dwPlazaVersion = PLAZA_VERSION;
+    request.dwUserID = other->userId;
+    setFieldText(request.szPassWord, accounts.issueRoomPassword(other->userId));
+    request.wReserved = 1;
+    std::array<std::uint8_t, sizeof request + 20> logon{};
+    std::memcpy(logon.data(), &request, sizeof request);
+    CSendPacketHelper(std::span(logon).subspan(sizeof request))
+        .AddPacket(Payload::of(DeviceSerialItem{DEVICE_SYSTEM_VERSION, {}}), DTP_DEVICE_SERIAL);
+    service.onMessage(OtherLink, {MDM_GR_LOGON, SUB_GR_LOGON_REQUEST}, Payload(logon));
+    SitDownRequest anywhere{};
+    anywhere.cbPassLen = 1;
+    service.onMessage(OtherLink, {MDM_GR_USER, SUB_GR_SIT_DOWN}, Payload::of(anywhere).first(6));
+    // Long enough for the flop: the other person lets his turn run out, and the computer players go on.
+    for (const Millis until = now + 40s; now < until; now += Step)
+        service.onTime(now);
+
+    logOn();
+    playUntil([this] { return view() && game->getGameStatus() == GAME_STATUS_PLAYING; }, 5s);
+    ASSERT_TRUE(view());
+    ASSERT_EQ(game->getGameStatus(), GAME_STATUS_PLAYING) << "the player came between hands";
+    harness.run(1);
+    const ChairId own = game->getMeChairID();
+    ASSERT_TRUE(isChair(own));
+    EXPECT_EQ(game->get_m_cbPlayStatus(own), 0) << "the player waits for the next hand";
+    int inHand = 0;
+    for (ChairId chair = 0; chair < MAX_CHAIR; ++chair)
+    {
+        if (chair == own || game->get_m_cbPlayStatus(chair) == 0)
+            continue;
+        ++inHand;
+        const stage::Node* back = view()->getChairItem(chair)->findByName("img_poker_3");
+        EXPECT_TRUE(back && back->isVisible()) << "chair " << chair << " shows the backs of its cards";
+    }
+    EXPECT_GE(inHand, 2);
+    EXPECT_NE(game->getGameCenterCard(0), 0) << "the flop is out";
+    for (std::size_t slot = 0; slot < CENTER_CARD_COUNT; ++slot)
+    {
+        const std::uint8_t card = game->getGameCenterCard(slot);
+        const stage::Node* shown = view()->getDisplayerLayer()->find(stage::format("img_poker_%d", slot + 1));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->isVisible(), card != 0) << "centre card " << slot;
+        if (card != 0)
+            EXPECT_EQ(shown->picture(), CChairItem::cardPicture(card)) << "centre card " << slot;
+    }
+    const stage::Node* pot = view()->getDisplayerLayer()->find("lab_bmf_tableScore");
+    ASSERT_TRUE(pot);
+    EXPECT_EQ(pot->isVisible(), game->getCenterScore() != 0);
+}
+
 /// Hands of the long game: a short run by default, as many as TAVO_LONG_HANDS names for the long run.
 int longGameHands()
 {
@@ -164,13 +220,19 @@ int longGameHands()
     return wanted && std::atoi(wanted) > 0 ? std::atoi(wanted) : ShortRun;
 }
 
-TEST_F(TableOnScreen, AfterEveryHandOfALongSeededGameTheStacksOnScreenAreTheServers)
+/// A long game in a hold'em room and in the all-in hall, where uneven all-ins make side pots and run-outs.
+struct LongSeededGame : TableOnScreen, testing::WithParamInterface<std::uint16_t>
+{
+    LongSeededGame() : TableOnScreen(GetParam()) {}
+};
+
+TEST_P(LongSeededGame, AfterEveryHandTheStacksOnScreenAreTheServers)
 {
     // Chips enough behind the stack for every buy-in of the long run.
     accounts.update(room.self, [](practice::Account& account) { account.chips = 1'000'000'000; });
     logOn();
     const int hands = longGameHands();
-    int compared = 0;
+    int compared = 0, shared = 0;
     for (int played = 1; played <= hands; ++played)
     {
         const int before = handsEnded;
@@ -179,6 +241,8 @@ TEST_F(TableOnScreen, AfterEveryHandOfALongSeededGameTheStacksOnScreenAreTheServ
         // The winnings fly back to the seats before the stacks are read; the next hand is still seconds away.
         playUntil([] { return false; }, 3s);
         ASSERT_TRUE(view());
+        // Hands whose pot went to more than one player: split pots, and side pots won by others.
+        shared += game->getWinChair().size() > 1 ? 1 : 0;
         for (ChairId chair = 0; chair < MAX_CHAIR; ++chair)
         {
             const CChairItem* seat = view()->getChairItem(chair);
@@ -191,7 +255,10 @@ TEST_F(TableOnScreen, AfterEveryHandOfALongSeededGameTheStacksOnScreenAreTheServ
     }
     EXPECT_GE(compared, hands * 3);
     EXPECT_GE(tapped, hands / 2) << "the player took part";
+    RecordProperty("potsShared", shared);
 }
+
+INSTANTIATE_TEST_SUITE_P(Halls, LongSeededGame, testing::Values(1201, 2101));
 
 TEST(SavedCarry, IsHeldWithinHalfTheMaximumAndTheMaximumWhenTheTableOpens)
 {

@@ -248,3 +248,29 @@ TEST_F(CardAtTable, EachPropButtonThrowsItsOwnProp)
 }
 
 }
+
+namespace
+{
+
+TEST_F(CardAtTable, AnEmoticonPlaysOnTheSendersSeatForASecondAndAHalf)
+{
+    const std::uint16_t chair = otherChair();
+    module().actPopChatContent(99999999, 0, CChatManager::emoticonText(1));
+    harness.run(0.1);
+    EXPECT_TRUE(pop().bubbleLayer()->children().empty()) << "an onlooker's emoticon is not shown";
+
+    module().actPopChatContent(static_cast<std::int32_t>(userAt(chair)), 0, CChatManager::emoticonText(1));
+    harness.run(0.1);
+    ASSERT_EQ(pop().bubbleLayer()->children().size(), 1u);
+    const auto* face = dynamic_cast<stage::Widget*>(pop().bubbleLayer()->children().front().get());
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->name(), "face_1");
+    const stage::Size size = face->contentSize();
+    EXPECT_EQ((face->position() + stage::Vec2{size.width / 2, size.height / 2}), view()->getPlayerCenterPoint(chair));
+    harness.run(1.3);
+    EXPECT_EQ(pop().bubbleLayer()->children().size(), 1u);
+    harness.run(0.2);
+    EXPECT_TRUE(pop().bubbleLayer()->children().empty()) << "gone after a second and a half";
+}
+
+}

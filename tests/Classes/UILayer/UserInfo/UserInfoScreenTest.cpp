@@ -124,7 +124,7 @@ TEST_F(ProfileScreen, TheSponsorTabBindsByCodeCopiesTheOwnCodeAndRetrievesTheEar
     EXPECT_EQ(practice::SponsorDesk::codeOf(account().sponsor), sponsor);
 
     ASSERT_TRUE(harness.tap("btn_retrieve"));
-    ASSERT_TRUE(runUntil([&] { return textOf("lab_bmf_vxCoins") != diamonds; }));
+    ASSERT_TRUE(runUntil([&] { return textOf("lab_bmf_vxCoins") != diamonds && !ui().isLoadingShown(); }));
     EXPECT_EQ(std::stoi(textOf("lab_bmf_vxCoins")), std::stoi(diamonds) + 20) << "two lots of ten";
 
     ASSERT_TRUE(harness.tap("chb_profile"));
