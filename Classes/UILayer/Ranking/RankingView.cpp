@@ -5,7 +5,7 @@
 #include "LogicLayer/SettingManager/SettingManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
-#include "Platform/DataPool.h"
+#include "Platform/HttpFileManager.h"
 #include "Platform/LogAnalysisProxy.h"
 #include "UILayer/Plaza/PlazaWidgets.h"
 #include "UILayer/Ranking/RankingItem.h"
@@ -215,7 +215,7 @@ void CRankingView::didGetMyHeaderPath(HttpHeadInfo* info)
 
 void CRankingView::onExit()
 {
-    DataPool::getInstance()->get<HttpFileManager>()->removeMyHttpHeadInfoDelegate(this);
+    avatars()->removeMyHttpHeadInfoDelegate(this);
     CViewBase::onExit();
 }
 

@@ -63,11 +63,6 @@ void play(std::string_view sound)
     CSoundManager::instance()->playEffectWithKey(std::string(sound), false);
 }
 
-HttpFileManager* avatars()
-{
-    return DataPool::getInstance()->get<HttpFileManager>();
-}
-
 bool guideDone(std::uint32_t bits)
 {
     return (CLoginManager::instance()->getGuideValue() & bits) == bits;
