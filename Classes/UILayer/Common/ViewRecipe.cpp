@@ -7,6 +7,7 @@
 #include <stage/Button.h>
 #include <stage/Director.h>
 #include <stage/Label.h>
+#include <stage/Layer.h>
 #include <stage/Layout.h>
 #include <stage/Menu.h>
 #include <stage/Panel.h>
@@ -22,6 +23,8 @@ constexpr float PopInSeconds = 0.22f;
 constexpr float PopInFrom = 0.86f;
 constexpr std::string_view PressSound = "audio_button";
 constexpr float CaptionMargin = 12;
+/// Dark enough that the panel stands out, light enough that the screen behind still tells where the player is.
+constexpr stage::Color4 ShadeColor{0, 0, 0, 170};
 constexpr std::string_view TabPicture = "ui/common/friend_type_btn.png";
 constexpr std::string_view TabMarkPicture = "ui/common/friend_type_btn_select.png";
 constexpr float TabScale = 0.5f;
@@ -52,6 +55,11 @@ stage::Menu* ViewRecipe::addTapCatcher(stage::Node& view, int priority, int z, s
     menu->addChild(item);
     view.addChild(menu, z);
     return menu;
+}
+
+stage::Node* ViewRecipe::shade()
+{
+    return stage::create<stage::ColorLayer>(ShadeColor, stage::Director::instance().windowSize());
 }
 
 stage::WidgetLayer* ViewRecipe::addWidgetLayer(stage::Node& view, int z, int priority)

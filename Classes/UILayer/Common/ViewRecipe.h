@@ -52,6 +52,8 @@ public:
     /// ends outside the menu's mask runs the action, if there is one. The image, if given, is what it shows.
     static stage::Menu* addTapCatcher(stage::Node& view, int priority, int z, std::function<void()> action,
                                       stage::Node* image = nullptr);
+    /// The dark veil of the window's size that a modal view lays over what lies behind it, as its catcher's image.
+    static stage::Node* shade();
     /// A touch-enabled layer of the window's size at the origin, for the view's widgets.
     static stage::WidgetLayer* addWidgetLayer(stage::Node& view, int z, int priority);
     /// The layout as a row's content, at the row's lower left corner, the row taking its size; null if it is missing.

@@ -2,6 +2,8 @@
 #include "Classes/UILayer/GameScreen.h"
 #include "UILayer/Plaza/PlazaView.h"
 
+#include <chrono>
+
 namespace
 {
 
@@ -16,7 +18,11 @@ TEST_F(PlazaModule, NewsForALobbyViewThatHasGoneWithItsLayerIsLeftAlone)
     CPlazaView* view = module->get_m_pPlazaView();
     ASSERT_NE(view, nullptr);
     view->removeFromParent(true);
-    harness.run(0.2);
+    // Its web requests hold the view until their answers come, in real time.
+    using namespace std::chrono_literals;
+    for (const auto end = std::chrono::steady_clock::now() + 60s;
+         module->get_m_pPlazaView() && std::chrono::steady_clock::now() < end;)
+        harness.wait(Harness::Frame);
     EXPECT_EQ(module->get_m_pPlazaView(), nullptr);
     module->actNewerGuideState();
     module->changeScrollSize(1);
