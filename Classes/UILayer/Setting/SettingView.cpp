@@ -23,7 +23,6 @@
 #include <stage/Action.h>
 #include <stage/Button.h>
 #include <stage/CheckBox.h>
-#include <stage/Director.h>
 #include <stage/Label.h>
 #include <stage/Layout.h>
 #include <stage/Log.h>
@@ -94,12 +93,7 @@ bool CSettingView::init()
     CLogAnalysisProxy::instance()->postPage();
     ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, {});
     m_pLayer = ViewRecipe::addWidgetLayer(*this, LayerZ, touchPriority());
-    const stage::Size window = stage::Director::instance().windowSize();
-    const auto backdrop = stage::makeRef<stage::ImageView>();
-    backdrop->setPicture("ui/common/bj.jpg");
-    backdrop->setContentSize(window);
-    backdrop->setPosition({window.width / 2, window.height / 2});
-    m_pLayer->addChild(backdrop.get());
+    ViewRecipe::addBackdrop(*m_pLayer);
     m_pRoot = stage::loadLayout(ViewRecipe::layoutPath(Layout));
     if (!m_pRoot)
         return true;
