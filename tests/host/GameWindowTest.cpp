@@ -12,7 +12,6 @@ namespace
 {
 
 using namespace std::chrono_literals;
-using Clock = ChildProcess::Clock;
 
 std::string probe()
 {
@@ -61,10 +60,9 @@ TEST(GameWindow, OpensUnderXvfbTakesClicksAtAnySizeKeysAndTypingGoesToTheBackgro
     ASSERT_EQ(run({"xdotool", "windowmap", "--sync", *window}, display), 0);
     EXPECT_EQ(game.line(5s), "foreground");
 
-    const auto asked = Clock::now();
     kill(game.pid(), SIGINT);
-    EXPECT_EQ(game.wait(2s), 0);
-    EXPECT_LT(Clock::now() - asked, 1s) << "even with a request in flight";
+    EXPECT_EQ(game.wait(60s), 0);
+    EXPECT_FALSE(game.says("request ended", 100ms)) << "it ends without waiting for a request in flight";
 }
 
 TEST(GameWindow, SaysInOneLineThatThereIsNoDisplay)

@@ -57,10 +57,15 @@ public:
     void onBackKey() override { say("back"); }
 };
 
-/// Stands for a web request in flight: what still waits on it keeps the process from ending by itself.
+/// Stands for a web request in flight: what still waits on it keeps the process from ending by itself, and tells when
+/// it has been waited for.
 struct RequestInFlight
 {
-    ~RequestInFlight() { std::this_thread::sleep_for(std::chrono::seconds(10)); }
+    ~RequestInFlight()
+    {
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        say("request ended");
+    }
 } request;
 
 class Probe final : public Application

@@ -148,6 +148,17 @@ TEST_F(HttpClient, EveryWayOfEndingGivesExactlyOneCallback)
 TEST_F(HttpClient, AStalledTransferEndsWithATimeOut)
 {
     std::atomic<bool> released = false;
+    // However the test ends, the stall ends and the server thread is joined while `released` is still there.
+    struct Release
+    {
+        std::atomic<bool>& released;
+        TestWebServer& web;
+        ~Release()
+        {
+            released = true;
+            web.stop();
+        }
+    } release{released, web};
     web.server.Get("/stall", [&](const httplib::Request&, httplib::Response& response) {
         response.set_content_provider(100, "text/plain", [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
             if (offset == 0)
@@ -160,7 +171,6 @@ TEST_F(HttpClient, AStalledTransferEndsWithATimeOut)
     });
     const auto stalled = fetch(web.url("/stall"), 1);
     ASSERT_TRUE(playFramesUntil([&] { return ended(stalled); }));
-    released = true;
     EXPECT_EQ(stalled->events, "R200 D E3");
 }
 
