@@ -255,8 +255,8 @@ void firstTable(benchmark::State& state)
 }
 BENCHMARK(firstTable)->Name("Game/firstTable")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// Runs the table until that many more hands have ended, or the time is up; the hands that ended. The player checks
-/// or calls on his turn, as a player who let every turn run out would be stood up.
+/// Runs the table until that many more hands have ended, or the time is up; the hands that ended. The player folds on
+/// his turn, as one who let every turn run out would be stood up, and one who called every bet would soon be broke.
 std::size_t playHands(OffscreenGame& game, std::size_t hands)
 {
     const std::size_t start = game.handsFinished();
@@ -264,11 +264,11 @@ std::size_t playHands(OffscreenGame& game, std::size_t hands)
          waited += OffscreenGame::Frame)
     {
         const CGameView* table = CGameModule::instance()->get_m_gameView();
-        if (table && table->getControlMode() == ControlMode::OwnTurn && game.showing("btn_call"))
+        if (table && table->getControlMode() == ControlMode::OwnTurn && game.showing("btn_fold"))
         {
             // The buttons slide in first.
             game.run(ButtonsSeconds);
-            game.tap("btn_call");
+            game.tap("btn_fold");
         }
         game.run(OffscreenGame::Frame);
     }

@@ -1,4 +1,4 @@
-// The module that would carry the simpler game-server client; it holds nothing and does nothing yet.
+// The module of the simpler game-server client beside the live connection; it holds nothing, and nothing creates it.
 #pragma once
 
 class CSocketModule

@@ -30,7 +30,6 @@ public:
     static std::string sign(std::initializer_list<std::string_view> values);
 
 protected:
-    bool showsLoading() const { return m_bShowLoading; }
     void hideLoading() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "Platform/HttpFileManager.h"
 
 #include "Core/MD5.h"
+#include "Platform/DataPool.h"
 #include "Platform/MyServerList.h"
 #include "VxLib/VxHttpFileQueue.h"
 #include "VxLib/VxURL.h"
@@ -339,4 +340,9 @@ void HttpFileManager::facebookPictureEnded(VxHttpFileItem* item, bool arrived)
         record->didGetMyHeaderPath();
     else
         record->didGetPlayerHeaderPath();
+}
+
+HttpFileManager* avatars()
+{
+    return DataPool::getInstance()->get<HttpFileManager>();
 }

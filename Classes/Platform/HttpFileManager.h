@@ -165,3 +165,6 @@ private:
     std::map<std::string, stage::Ref<HttpImageInfo>> m_mapPictures;
     stage::Ref<HttpHeadInfo> m_pMine;
 };
+
+/// The run's one picture manager, as the data pool keeps it.
+HttpFileManager* avatars();

@@ -32,7 +32,6 @@ public:
     std::int32_t getServerID() const { return m_nServerID; }
     const std::string& getRoleName();
     bool getIsLPOK() const { return m_bIsLPOK; }
-    bool getParamArrived() const { return m_bParamArrived; }
     bool getIsTestLine() const { return false; }
 
     /// The language of the texts: the start-up default when there is one, else that of the engine's device-language

@@ -75,7 +75,6 @@ public:
     /// Any thread.
     void pushHttpEventStep(int step);
     void setHttpError(eHttpError error) { m_eError = error; }
-    eHttpError getHttpError() const { return m_eError; }
 
     /// Main thread, under the client's lock: delivers what was queued; sets `finished` after the last event.
     void processInMainThread(bool& finished);

@@ -50,6 +50,16 @@ std::uint32_t RoomService::onlineCount() const
         std::ranges::count_if(m_members, [](const auto& entry) { return !entry.second.computer; }));
 }
 
+std::int64_t RoomService::paidIntoHands() const
+{
+    std::int64_t paid = 0;
+    for (const Table& table : m_tables)
+        if (table.hand)
+            for (const std::int64_t each : table.paid)
+                paid += each;
+    return paid;
+}
+
 std::optional<std::int64_t> RoomService::stackOf(std::uint32_t userId) const
 {
     const auto found = m_members.find(userId);
@@ -334,16 +344,16 @@ void RoomService::standUp(Member& member, UserStatus status)
     Table& table = m_tables[tableId];
     if (member.status != UserStatus::LookingOn && table.chairs[member.chair] == member.userId)
     {
-        if (table.hand && table.dealt[member.chair] == member.userId && table.hand->inHand(member.chair))
+        if (table.hand && table.dealt[member.chair] == member.userId)
         {
-            // What the player has bet stays in the pot; the rest of the hand settles it.
-            const std::int64_t bet = table.hand->handBet(member.chair);
-            table.paid[member.chair] = bet;
-            m_accounts.update(member.userId, [bet](Account& account) { account.chips -= bet; });
-            table.hand->forfeit(member.chair);
+            // What the player has bet stays in the pot and is paid now, once, whether it had folded or not; the
+            // rest of the hand settles it.
+            const std::int64_t owed = table.hand->handBet(member.chair) - table.paid[member.chair];
+            table.paid[member.chair] += owed;
+            m_accounts.update(member.userId, [owed](Account& account) { account.chips -= owed; });
+            if (table.hand->inHand(member.chair))
+                table.hand->forfeit(member.chair);
         }
-        else if (table.hand && table.dealt[member.chair] == member.userId)
-            table.paid[member.chair] = table.hand->handBet(member.chair);
         table.chairs[member.chair] = 0;
     }
     member.table = INVALID_TABLE;

@@ -54,6 +54,8 @@ public:
     std::uint32_t onlineCount() const;
     /// The chips that a seated member has at the table, for a client's screen to be checked against.
     std::optional<std::int64_t> stackOf(std::uint32_t userId) const;
+    /// Chips that players who left a hand in play have paid into its pot, which only its end hands out.
+    std::int64_t paidIntoHands() const;
 
 private:
     struct Member

@@ -30,7 +30,6 @@ public:
     const CXXmlNode* getNodeByPath(std::string_view path, const XmlNodeList* start = nullptr) const;
     const XmlNodeList* getChilds(std::string_view path, const XmlNodeList* start = nullptr) const;
     const XmlAttributes* getNodeAttrsMap(std::string_view path, const XmlNodeList* start = nullptr) const;
-    const XmlNodeList& getTopLevel() const { return m_nodes; }
 
     static const CXXmlNode* getChild(std::string_view name, const XmlNodeList* list);
 

@@ -18,18 +18,13 @@
 #include <stage/Log.h>
 #include <stage/Menu.h>
 #include <stage/ScrollView.h>
-#include <stage/Sprite.h>
 
 namespace
 {
 
 constexpr int CatcherZ = 1000;
 constexpr int WidgetsZ = 2000;
-constexpr float TabScale = 0.5f;
-constexpr std::string_view TabPicture = "ui/common/friend_type_btn.png";
-constexpr std::string_view SelectPicture = "ui/common/friend_type_btn_select.png";
-constexpr float TabFontSize = 32;
-constexpr float TabGap = 10;
+constexpr float TabFontSize = 16;
 constexpr float MarkerSeconds = 0.3f;
 /// The web view leaves the top of the window to the dialog's title and tabs.
 constexpr float PageTop = 0.19f;
@@ -141,9 +136,7 @@ void CActivityView::loadActivityListFinish(ActivityList* list)
     if (!start)
         return;
     start->setVisible(false);
-    stage::Vec2 at = start->convertToWorldSpace({start->contentSize().width / 2, start->contentSize().height / 2});
-    const stage::Vec2 first = at;
-    const float step = stage::readingStep(start->contentSize().width * start->scaleX() + TabGap);
+    std::vector<std::pair<int, ActivityData*>> shown;
     for (int i = 0; i < m_nCount; ++i)
     {
         ActivityData* activity = list->get(static_cast<std::size_t>(i));
@@ -156,28 +149,22 @@ void CActivityView::loadActivityListFinish(ActivityList* list)
         if (i == 0)
             showPage(withPlayerQuery(activity->getPageUrl(), MyServerList::instance()->getRoleName(),
                                      CDeviceProxy::instance()->getClientId()));
-        auto* tab = stage::create<stage::Button>();
-        tab->setPictures(TabPicture, TabPicture);
-        tab->setScale(TabScale);
-        tab->setPosition(at);
-        tab->setTag(i);
-        tab->setName("btnActivityTab");
-        tab->setClickListener([this, i](stage::Widget&) { onClickActivityPage(i); });
-        m_pLayer->addChild(tab, 2);
-        auto* caption = stage::create<stage::Label>();
-        caption->setFontSize(TabFontSize * TabScale);
-        caption->setBox(ViewRecipe::captionBox(*tab));
-        caption->setText(activity->getTitle());
-        caption->setPosition(at);
-        m_pLayer->addChild(caption, 4);
-        m_tabs.insert(m_tabs.end(), {tab, caption});
-        at.x += step;
+        shown.emplace_back(i, activity);
         m_mapItems[i + 1] = item;
     }
-    m_pSelect = stage::create<stage::Sprite>(SelectPicture);
-    m_pSelect->setScale(TabScale);
-    m_pSelect->setPosition(first);
-    m_pLayer->addChild(m_pSelect, 3);
+    const stage::Vec2 first =
+        start->convertToWorldSpace({start->contentSize().width / 2, start->contentSize().height / 2});
+    const ViewRecipe::TabRow row = ViewRecipe::addTabRow(*m_pLayer, *start, first, shown.size(), TabFontSize);
+    for (std::size_t k = 0; k < shown.size(); ++k)
+    {
+        const auto [i, activity] = shown[k];
+        row.tabs[k]->setTag(i);
+        row.tabs[k]->setName("btnActivityTab");
+        row.tabs[k]->setClickListener([this, i](stage::Widget&) { onClickActivityPage(i); });
+        row.captions[k]->setText(activity->getTitle());
+        m_tabs.insert(m_tabs.end(), {row.tabs[k], row.captions[k]});
+    }
+    m_pSelect = row.mark;
     m_tabs.push_back(m_pSelect);
 }
 

@@ -12,8 +12,8 @@ class ActivityList;
 
 namespace stage
 {
+class ImageView;
 class PageView;
-class Sprite;
 }
 
 /// One activity: a hidden page that keeps the address of the activity's web page.
@@ -64,7 +64,7 @@ private:
     stage::WidgetLayer* m_pLayer = nullptr;
     stage::Widget* m_pWidget = nullptr;
     stage::PageView* m_pPageView = nullptr;
-    stage::Sprite* m_pSelect = nullptr;
+    stage::ImageView* m_pSelect = nullptr;
     std::map<int, CActivityItem*> m_mapItems;
     std::vector<stage::Node*> m_tabs;
     int m_nCount = 0;

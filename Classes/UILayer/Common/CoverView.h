@@ -52,7 +52,6 @@ public:
     void setStopListener(StopListener listener) { m_stopListener = std::move(listener); }
     /// Where distances are measured from, across the viewport; its middle unless set.
     void setCentreX(float x) { m_fCentreX = x; }
-    float centreX() const { return m_fCentreX; }
 
     stage::Vec2 getSwPosition() const { return swPosition; }
     void setSwPosition(stage::Vec2 position) { swPosition = position; }

@@ -59,8 +59,6 @@ public:
     void onBtnCancleClick(stage::Widget& sender);
     void closeMesgPrompt(float dt);
 
-    std::int32_t getKind() const { return m_nKind; }
-
 private:
     void fill();
     std::vector<std::string> tokens(const char* logPattern) const;

@@ -66,7 +66,7 @@ UIDialog* UIDialog::create()
 
 bool UIDialog::init()
 {
-    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { close(); });
+    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { close(); }, ViewRecipe::shade());
     stage::WidgetLayer* widgets = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
     stage::Widget* panel = ViewRecipe::addCentredLayout(*widgets, Layout);
     if (!panel)

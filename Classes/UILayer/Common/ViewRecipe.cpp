@@ -4,8 +4,10 @@
 #include "Core/SoundManager.h"
 
 #include <stage/Action.h>
+#include <stage/Button.h>
 #include <stage/Director.h>
 #include <stage/Label.h>
+#include <stage/Layer.h>
 #include <stage/Layout.h>
 #include <stage/Menu.h>
 #include <stage/Panel.h>
@@ -21,6 +23,13 @@ constexpr float PopInSeconds = 0.22f;
 constexpr float PopInFrom = 0.86f;
 constexpr std::string_view PressSound = "audio_button";
 constexpr float CaptionMargin = 12;
+/// Dark enough that the panel stands out, light enough that the screen behind still tells where the player is.
+constexpr stage::Color4 ShadeColor{0, 0, 0, 170};
+constexpr std::string_view TabPicture = "ui/common/friend_type_btn.png";
+constexpr std::string_view TabMarkPicture = "ui/common/friend_type_btn_select.png";
+constexpr float TabScale = 0.5f;
+constexpr float TabGap = 10;
+constexpr int TabZ = 2, TabMarkZ = 3, TabCaptionZ = 4;
 
 }
 
@@ -46,6 +55,11 @@ stage::Menu* ViewRecipe::addTapCatcher(stage::Node& view, int priority, int z, s
     menu->addChild(item);
     view.addChild(menu, z);
     return menu;
+}
+
+stage::Node* ViewRecipe::shade()
+{
+    return stage::create<stage::ColorLayer>(ShadeColor, stage::Director::instance().windowSize());
 }
 
 stage::WidgetLayer* ViewRecipe::addWidgetLayer(stage::Node& view, int z, int priority)
@@ -174,4 +188,33 @@ void ViewRecipe::popIn(stage::Node& panel)
     panel.runAction(stage::spawn({stage::eased(stage::Easing::BackOut, stage::scaleTo(PopInSeconds, scale)),
                                   stage::eased(stage::Easing::BackOut, stage::moveTo(PopInSeconds, at)),
                                   stage::fadeTo(PopInSeconds * 0.6f, 255)}));
+}
+
+ViewRecipe::TabRow ViewRecipe::addTabRow(stage::Node& parent, const stage::Node& place, stage::Vec2 first,
+                                         std::size_t count, float fontSize)
+{
+    TabRow row;
+    const float step = stage::readingStep(place.contentSize().width * place.scaleX() + TabGap);
+    stage::Vec2 at = first;
+    for (std::size_t i = 0; i < count; ++i, at.x += step)
+    {
+        auto* tab = stage::create<stage::Button>();
+        tab->setPictures(TabPicture, TabPicture);
+        tab->setScale(TabScale);
+        tab->setPosition(at);
+        parent.addChild(tab, TabZ);
+        row.tabs.push_back(tab);
+        auto* caption = stage::create<stage::Label>();
+        caption->setFontSize(fontSize);
+        caption->setBox(captionBox(*tab));
+        caption->setPosition(at);
+        parent.addChild(caption, TabCaptionZ);
+        row.captions.push_back(caption);
+    }
+    row.mark = stage::create<stage::ImageView>();
+    row.mark->setPicture(TabMarkPicture);
+    row.mark->setScale(TabScale);
+    row.mark->setPosition(first);
+    parent.addChild(row.mark, TabMarkZ);
+    return row;
 }

@@ -12,9 +12,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace stage
 {
+class Button;
+class ImageView;
 class Label;
 class Menu;
 class ScrollView;
@@ -49,6 +52,8 @@ public:
     /// ends outside the menu's mask runs the action, if there is one. The image, if given, is what it shows.
     static stage::Menu* addTapCatcher(stage::Node& view, int priority, int z, std::function<void()> action,
                                       stage::Node* image = nullptr);
+    /// The dark veil of the window's size that a modal view lays over what lies behind it, as its catcher's image.
+    static stage::Node* shade();
     /// A touch-enabled layer of the window's size at the origin, for the view's widgets.
     static stage::WidgetLayer* addWidgetLayer(stage::Node& view, int z, int priority);
     /// The layout as a row's content, at the row's lower left corner, the row taking its size; null if it is missing.
@@ -94,6 +99,20 @@ public:
     /// Sizes the list's inner panel for the rows, adds them to it in order, each by its lower left corner, and scrolls
     /// to the top.
     static void fillList(stage::ScrollView& list, std::span<stage::Node* const> rows, const ListRows& placing);
+
+    /// A row of tabs that code lays over a layout, and the mark that shows the chosen one.
+    struct TabRow
+    {
+        std::vector<stage::Button*> tabs;
+        /// The caption over each tab, in the tabs' order, for the view to give its text.
+        std::vector<stage::Label*> captions;
+        stage::ImageView* mark = nullptr;
+    };
+    /// As many tabs as asked, the first at `first` in the parent's space, the next ones a step of the hidden picture's
+    /// width and a gap apart in reading order: each the tab picture at half scale under an empty caption of the font
+    /// size, and the selection mark over the first.
+    static TabRow addTabRow(stage::Node& parent, const stage::Node& place, stage::Vec2 first, std::size_t count,
+                            float fontSize);
 
     /// A dialog's panel grows into place as it opens.
     static void popIn(stage::Node& panel);

@@ -4,9 +4,7 @@
 #include "LogicLayer/SettingManager/SettingManager.h"
 #include "Platform/LogAnalysisProxy.h"
 
-#include <stage/Director.h>
 #include <stage/Label.h>
-#include <stage/Layer.h>
 #include <stage/Menu.h>
 
 #include <fmt/printf.h>
@@ -16,7 +14,6 @@ namespace
 
 constexpr int CatcherZ = 1000;
 constexpr int WidgetsZ = 2000;
-constexpr std::uint8_t ShadeAlpha = 170;
 constexpr std::uint8_t Bright = 255;
 constexpr std::uint8_t Faint = 100;
 constexpr const char* Claimed = "ui/DailyLog/lingquwan50%.png";
@@ -30,10 +27,8 @@ bool CDailylogReward::init()
     if (!CViewBase::init())
         return false;
     CLogAnalysisProxy::instance()->postPage();
-    const stage::Size window = stage::Director::instance().windowSize();
-    auto* shade = stage::create<stage::ColorLayer>(stage::Color4{0, 0, 0, ShadeAlpha}, window);
     // Taps beside the dialog are swallowed: only a paid claim closes it.
-    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, nullptr, shade);
+    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, nullptr, ViewRecipe::shade());
     stage::WidgetLayer* layer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
     m_pWidget = ViewRecipe::addCentredLayout(*layer, Layout);
     if (!m_pWidget)

@@ -4,7 +4,7 @@
 #include "LogicLayer/FriendManager/FriendManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/UIModule/UIModule.h"
-#include "Platform/DataPool.h"
+#include "Platform/HttpFileManager.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Plaza/PlazaWidgets.h"
 
@@ -19,11 +19,6 @@ namespace
 constexpr std::string_view Layout = "friend_item_layer_1";
 constexpr std::int32_t NameWidth = 5;
 constexpr float JoinMaskSeconds = 60;
-
-HttpFileManager* avatars()
-{
-    return DataPool::getInstance()->get<HttpFileManager>();
-}
 
 void setButton(stage::Button* button, bool shown)
 {

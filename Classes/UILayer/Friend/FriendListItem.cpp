@@ -17,11 +17,6 @@ namespace
 constexpr std::string_view Layout = "table_friendItem_1";
 constexpr std::int32_t NameWidth = 5;
 
-HttpFileManager* avatars()
-{
-    return DataPool::getInstance()->get<HttpFileManager>();
-}
-
 void reveal(stage::Widget* button, bool shown)
 {
     button->setVisible(shown);

@@ -23,17 +23,12 @@ namespace
 {
 
 constexpr std::string_view Layout = "10_friend_layer";
-constexpr std::string_view TabPicture = "ui/common/friend_type_btn.png";
-constexpr std::string_view SelectPicture = "ui/common/friend_type_btn_select.png";
 constexpr std::string_view ReturnSound = "audio_return";
 constexpr float ScrollWidth = 1136;
-constexpr float TabScale = 0.5f;
-constexpr float TabGap = 10;
 constexpr float TabFontSize = 20;
 constexpr float SelectSeconds = 0.3f;
 constexpr int MaskZ = 1000;
 constexpr int PanelZ = 2000;
-constexpr int TabZ = 2, SelectZ = 3, TabLabelZ = 4;
 
 CFriendManager* friends()
 {
@@ -79,34 +74,18 @@ bool CFriendView::init()
     friends()->onRequestFriendInfo(FriendRelation::Friend, 1);
     m_nPage = 1;
 
-    stage::Vec2 at = place->position();
-    const float step = stage::readingStep(place->contentSize().width * place->scaleX() + TabGap);
-    for (std::size_t i = 0; i < std::size(ListTypes); ++i, at.x += step)
+    ViewRecipe::TabRow row =
+        ViewRecipe::addTabRow(*m_pLayout, *place, place->position(), std::size(ListTypes), TabFontSize);
+    for (std::size_t i = 0; i < row.tabs.size(); ++i)
     {
-        const auto tab = stage::makeRef<stage::Button>();
-        tab->setPictures(TabPicture, TabPicture);
-        tab->setScale(TabScale);
-        tab->setPosition(at);
-        tab->setTag(ListTypes[i]);
-        tab->setName(stage::format("btn_friendType%d", ListTypes[i]));
-        tab->setClickListener([this, i](stage::Widget&) { onClickFriendType(static_cast<std::int32_t>(i)); });
-        m_pLayout->addChild(tab.get(), TabZ);
-        m_tabs.push_back(tab.get());
-        const auto label = stage::makeRef<stage::Label>();
-        label->setFontSize(TabFontSize);
-        label->setBox(ViewRecipe::captionBox(*tab));
-        label->setPosition(at);
-        label->setKey(stage::format("FriendType%d", ListTypes[i]));
-        m_pLayout->addChild(label.get(), TabLabelZ);
-        m_tabLabels.push_back(label.get());
+        row.tabs[i]->setTag(ListTypes[i]);
+        row.tabs[i]->setName(stage::format("btn_friendType%d", ListTypes[i]));
+        row.tabs[i]->setClickListener([this, i](stage::Widget&) { onClickFriendType(static_cast<std::int32_t>(i)); });
+        row.captions[i]->setKey(stage::format("FriendType%d", ListTypes[i]));
     }
-    const auto select = stage::makeRef<stage::ImageView>();
-    select->setPicture(SelectPicture);
-    select->setScale(TabScale);
-    select->setPosition(place->position());
-    select->setTouchable(false);
-    m_pLayout->addChild(select.get(), SelectZ);
-    m_pSelect = select.get();
+    m_tabs = std::move(row.tabs);
+    m_tabLabels = std::move(row.captions);
+    m_pSelect = row.mark;
 
     actReducePresentCount(friends()->getPresentCount());
     CSoundManager::instance()->preloadEffectWithKey(std::string(ReturnSound));

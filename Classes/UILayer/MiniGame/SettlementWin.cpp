@@ -6,7 +6,6 @@
 
 #include <stage/Director.h>
 #include <stage/Label.h>
-#include <stage/Layer.h>
 #include <stage/Menu.h>
 
 #include <fmt/printf.h>
@@ -16,7 +15,6 @@ namespace
 
 constexpr int CatcherZ = 1;
 constexpr int WidgetsZ = 2;
-constexpr std::uint8_t ShadeAlpha = 170;
 
 }
 
@@ -27,9 +25,8 @@ bool CSettlementWin::init()
     // Above the card view, so that a stroke now reaches this window and not the cards.
     setTouchPriority(touchPriority() - 1);
     const stage::Size window = stage::Director::instance().windowSize();
-    auto* shade = stage::create<stage::ColorLayer>(stage::Color4{0, 0, 0, ShadeAlpha}, window);
     stage::Menu* catcher =
-        ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); }, shade);
+        ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); }, ViewRecipe::shade());
     stage::WidgetLayer* layer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
     m_pWidget = ViewRecipe::addCentredLayout(*layer, Layout);
     if (!m_pWidget)

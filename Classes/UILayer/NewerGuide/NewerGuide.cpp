@@ -10,7 +10,6 @@
 #include <stage/CheckBox.h>
 #include <stage/Director.h>
 #include <stage/Label.h>
-#include <stage/Layer.h>
 #include <stage/Layout.h>
 #include <stage/Log.h>
 #include <stage/Menu.h>
@@ -28,7 +27,6 @@ constexpr int CatcherZ = 1000;
 constexpr int WidgetsZ = 2000;
 constexpr int PagesZ = 3;
 constexpr int BoxesZ = 4;
-constexpr std::uint8_t ShadeAlpha = 170;
 /// The pages leave the top of the window to the title and the dots.
 constexpr float PageHeight = 0.8875f;
 constexpr int PageCount = CNewerGuide::PictureCount + 1;
@@ -43,8 +41,7 @@ bool CNewerGuide::init()
     CLogAnalysisProxy::instance()->postPage();
     stage::log("CNewerGuide::init ^^^^^   1");
     const stage::Size window = stage::Director::instance().windowSize();
-    auto* shade = stage::create<stage::ColorLayer>(stage::Color4{0, 0, 0, ShadeAlpha}, window);
-    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, nullptr, shade);
+    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, nullptr, ViewRecipe::shade());
     stage::WidgetLayer* layer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
     m_pWidget = ViewRecipe::addCentredLayout(*layer, Layout);
     if (!m_pWidget)
@@ -130,7 +127,7 @@ bool CGuideSelect::init()
 {
     if (!CViewBase::init())
         return false;
-    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, nullptr);
+    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, nullptr, ViewRecipe::shade());
     m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
     stage::Widget* panel = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
     if (!panel)

@@ -3,7 +3,7 @@
 #include "Core/TextHelpers.h"
 #include "Core/UIUnity.h"
 #include "LogicLayer/UserManager/UserManager.h"
-#include "Platform/DataPool.h"
+#include "Platform/HttpFileManager.h"
 #include "UILayer/Common/ViewRecipe.h"
 
 #include <stage/Label.h>
@@ -15,11 +15,6 @@ namespace
 
 constexpr std::string_view Layout = "ranking_item_1";
 constexpr std::uint16_t CupPlaces = 3;
-
-HttpFileManager* avatars()
-{
-    return DataPool::getInstance()->get<HttpFileManager>();
-}
 
 }
 

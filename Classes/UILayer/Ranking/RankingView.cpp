@@ -5,7 +5,7 @@
 #include "LogicLayer/SettingManager/SettingManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
-#include "Platform/DataPool.h"
+#include "Platform/HttpFileManager.h"
 #include "Platform/LogAnalysisProxy.h"
 #include "UILayer/Plaza/PlazaWidgets.h"
 #include "UILayer/Ranking/RankingItem.h"
@@ -24,16 +24,11 @@ namespace
 {
 
 constexpr std::string_view Layout = "ranking_list_layer_1";
-constexpr std::string_view TabPicture = "ui/common/friend_type_btn.png";
-constexpr std::string_view SelectPicture = "ui/common/friend_type_btn_select.png";
-constexpr float TabScale = 0.5f;
-constexpr float TabGap = 10;
 constexpr float TabFontSize = 20;
 constexpr float SelectSeconds = 0.3f;
 constexpr float FirstRequestDelay = 0.1f;
 constexpr int MaskZ = 1000;
 constexpr int PanelZ = 2000;
-constexpr int TabZ = 2, SelectZ = 3, TabLabelZ = 4;
 constexpr std::int32_t WorldTag = 0, FriendTag = 1;
 
 CSettingManager* rankings()
@@ -79,33 +74,17 @@ bool CRankingView::init()
     m_pLast->setVisible(false);
     m_pNext->setVisible(false);
 
-    stage::Vec2 at = place->position();
-    const float step = stage::readingStep(place->contentSize().width * place->scaleX() + TabGap);
-    for (std::int32_t i = 0; i < KindTabs; ++i, at.x += step)
+    const ViewRecipe::TabRow row = ViewRecipe::addTabRow(*m_pLayout, *place, place->position(), KindTabs, TabFontSize);
+    for (std::int32_t i = 0; i < KindTabs; ++i)
     {
-        const auto tab = stage::makeRef<stage::Button>();
-        tab->setPictures(TabPicture, TabPicture);
-        tab->setScale(TabScale);
-        tab->setPosition(at);
+        stage::Button* tab = row.tabs[static_cast<std::size_t>(i)];
         tab->setTag(i + 1);
         tab->setName(stage::format("btn_rankingType%d", i + 1));
         tab->setClickListener([this, i](stage::Widget&) { onTypeClickHandler(i + 1); });
-        m_pLayout->addChild(tab.get(), TabZ);
-        m_tabs.push_back(tab.get());
-        const auto label = stage::makeRef<stage::Label>();
-        label->setFontSize(TabFontSize);
-        label->setBox(ViewRecipe::captionBox(*tab));
-        label->setPosition(at);
-        label->setKey(stage::format("RankingType%d", i));
-        m_pLayout->addChild(label.get(), TabLabelZ);
+        row.captions[static_cast<std::size_t>(i)]->setKey(stage::format("RankingType%d", i));
     }
-    const auto select = stage::makeRef<stage::ImageView>();
-    select->setPicture(SelectPicture);
-    select->setScale(TabScale);
-    select->setPosition(place->position());
-    select->setTouchable(false);
-    m_pLayout->addChild(select.get(), SelectZ);
-    m_pSelect = select.get();
+    m_tabs = row.tabs;
+    m_pSelect = row.mark;
 
     for (const std::string_view sound : {"audio_dialog", "audio_return"})
         CSoundManager::instance()->preloadEffectWithKey(std::string(sound));
@@ -215,7 +194,7 @@ void CRankingView::didGetMyHeaderPath(HttpHeadInfo* info)
 
 void CRankingView::onExit()
 {
-    DataPool::getInstance()->get<HttpFileManager>()->removeMyHttpHeadInfoDelegate(this);
+    avatars()->removeMyHttpHeadInfoDelegate(this);
     CViewBase::onExit();
 }
 

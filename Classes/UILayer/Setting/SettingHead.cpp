@@ -8,7 +8,6 @@
 #include "Platform/LogAnalysisProxy.h"
 
 #include <stage/CheckBox.h>
-#include <stage/Director.h>
 #include <stage/Label.h>
 #include <stage/Panel.h>
 #include <stage/ScrollView.h>
@@ -40,12 +39,7 @@ bool CSettingHead::init()
     CLogAnalysisProxy::instance()->postPage();
     ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, {});
     m_pLayer = ViewRecipe::addWidgetLayer(*this, LayerZ, touchPriority());
-    const stage::Size window = stage::Director::instance().windowSize();
-    const auto backdrop = stage::makeRef<stage::ImageView>();
-    backdrop->setPicture("ui/common/bj.jpg");
-    backdrop->setContentSize(window);
-    backdrop->setPosition({window.width / 2, window.height / 2});
-    m_pLayer->addChild(backdrop.get());
+    ViewRecipe::addBackdrop(*m_pLayer);
     m_pLayout = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
     if (!m_pLayout)
         return true;

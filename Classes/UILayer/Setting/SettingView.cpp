@@ -23,7 +23,6 @@
 #include <stage/Action.h>
 #include <stage/Button.h>
 #include <stage/CheckBox.h>
-#include <stage/Director.h>
 #include <stage/Label.h>
 #include <stage/Layout.h>
 #include <stage/Log.h>
@@ -37,12 +36,10 @@ namespace
 {
 
 constexpr std::string_view Layout = "06_setting";
-constexpr std::string_view TabPicture = "ui/common/friend_type_btn.png";
-constexpr std::string_view SelectPicture = "ui/common/friend_type_btn_select.png";
 constexpr std::string_view ClickSound = "audio_button";
 constexpr std::string_view ReturnSound = "audio_return";
-constexpr float TabScale = 0.5f, TabGap = 10, TabFontSize = 22, SelectSeconds = 0.3f;
-constexpr int CatcherZ = 0, LayerZ = 2, TabZ = 2, SelectZ = 3, TabLabelZ = 4, HeadChooserZ = 200, HelpPageZ = 2001;
+constexpr float TabFontSize = 22, SelectSeconds = 0.3f;
+constexpr int CatcherZ = 0, LayerZ = 2, HeadChooserZ = 200, HelpPageZ = 2001;
 constexpr std::int32_t Man = 1, Woman = 0;
 constexpr std::int32_t ManTag = 10, WomanTag = 20, MusicTag = 10, EffectsTag = 20;
 constexpr stage::Color3 Chosen{255, 255, 255}, NotChosen{85, 85, 85};
@@ -61,11 +58,6 @@ constexpr std::array<HelpButton, 5> HelpButtons{{{"btnPokerHands", "lab_pokerHan
 void play(std::string_view sound)
 {
     CSoundManager::instance()->playEffectWithKey(std::string(sound), false);
-}
-
-HttpFileManager* avatars()
-{
-    return DataPool::getInstance()->get<HttpFileManager>();
 }
 
 bool guideDone(std::uint32_t bits)
@@ -101,12 +93,7 @@ bool CSettingView::init()
     CLogAnalysisProxy::instance()->postPage();
     ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, {});
     m_pLayer = ViewRecipe::addWidgetLayer(*this, LayerZ, touchPriority());
-    const stage::Size window = stage::Director::instance().windowSize();
-    const auto backdrop = stage::makeRef<stage::ImageView>();
-    backdrop->setPicture("ui/common/bj.jpg");
-    backdrop->setContentSize(window);
-    backdrop->setPosition({window.width / 2, window.height / 2});
-    m_pLayer->addChild(backdrop.get());
+    ViewRecipe::addBackdrop(*m_pLayer);
     m_pRoot = stage::loadLayout(ViewRecipe::layoutPath(Layout));
     if (!m_pRoot)
         return true;
@@ -248,36 +235,20 @@ void CSettingView::initTabs()
     if (!place)
         return;
     place->setVisible(false);
-    stage::Vec2 at = place->position();
-    const float step = stage::readingStep(place->contentSize().width * place->scaleX() + TabGap);
-    for (const std::int32_t tag : {SettingTab, HelpTab, AboutTab})
+    constexpr std::array Tags{SettingTab, HelpTab, AboutTab};
+    const ViewRecipe::TabRow row = ViewRecipe::addTabRow(*m_pRoot, *place, place->position(), Tags.size(), TabFontSize);
+    for (std::size_t i = 0; i < Tags.size(); ++i)
     {
-        const auto tab = stage::makeRef<stage::Button>();
-        tab->setPictures(TabPicture, TabPicture);
-        tab->setScale(TabScale);
-        tab->setPosition(at);
-        tab->setTouchable(true);
-        tab->setTag(tag);
-        tab->setName(stage::format("btn_settingType%d", tag / SettingTab - 1));
-        tab->setClickListener(
+        const std::int32_t tag = Tags[i];
+        row.tabs[i]->setTag(tag);
+        row.tabs[i]->setName(stage::format("btn_settingType%d", tag / SettingTab - 1));
+        row.tabs[i]->setClickListener(
             [this](stage::Widget& pressed) { onChbPanelSelected(static_cast<stage::Button&>(pressed)); });
-        m_pRoot->addChild(tab.get(), TabZ);
-        m_tabs.push_back(tab.get());
-        const auto label = stage::makeRef<stage::Label>();
-        label->setFontSize(TabFontSize);
-        label->setBox(ViewRecipe::captionBox(*tab));
-        label->setPosition(at);
-        label->setText(ViewRecipe::text(stage::format("SettingType%d", tag / SettingTab - 1)));
-        m_pRoot->addChild(label.get(), TabLabelZ);
-        at.x += step;
+        row.captions[i]->setText(ViewRecipe::text(stage::format("SettingType%d", tag / SettingTab - 1)));
     }
+    m_tabs = row.tabs;
     m_pHelpTab = m_tabs[1];
-    const auto mark = stage::makeRef<stage::ImageView>();
-    mark->setPicture(SelectPicture);
-    mark->setScale(TabScale);
-    mark->setPosition(place->position());
-    m_pRoot->addChild(mark.get(), SelectZ);
-    m_pSelectMark = mark.get();
+    m_pSelectMark = row.mark;
 }
 
 void CSettingView::onExit()

@@ -376,6 +376,7 @@ void CStoreView::onItemClickUp(PayGoods* goods)
 
 void CStoreView::paymentBuy(PayGoods& goods)
 {
+    stage::log("start request order");
     VxIAPCenter* center = VxIAPCenter::getInstance();
     center->createIAPByName(center->getDefaultIAPName().c_str());
     VxIAP* iap = center->getCurIAP();
@@ -459,6 +460,7 @@ void CStoreView::initGooglePayIAP()
     }
     center->callOtherFunction("initIab");
     m_bIabStarted = true;
+    stage::log("initGooglePayIAP end");
 }
 
 void CStoreView::OnOpenCallBack()

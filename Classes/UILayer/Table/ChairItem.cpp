@@ -31,11 +31,6 @@ std::string themed(std::string_view path)
     return std::string(ViewRecipe::ThemeRoot) + std::string(path);
 }
 
-HttpFileManager* avatars()
-{
-    return DataPool::getInstance()->get<HttpFileManager>();
-}
-
 std::string chipsText(std::int64_t chips)
 {
     return CUIUnity::longToUnitStringLimit(chips, FullDigitsBelow);

@@ -72,13 +72,15 @@ bool CChatView::init()
     if (!m_pLayout)
         return false;
     stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); });
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin({0, 0});
-    catcher->setMaskSize(m_pLayout->contentSize());
     stage::WidgetLayer* widgets = ViewRecipe::addWidgetLayer(*this, LayoutZ, touchPriority());
     m_pLayout->setAnchorPoint({0, 0});
-    m_pLayout->setPosition({0, 0});
+    // In the corner where a line starts: the lower right one for a language written from the right.
+    const stage::Vec2 corner = stage::readingPlace(*widgets, *m_pLayout, {0, 0});
+    m_pLayout->setPosition(corner);
     widgets->addChild(m_pLayout);
+    catcher->setMaskEnabled(true);
+    catcher->setMaskOrigin(corner);
+    catcher->setMaskSize(m_pLayout->contentSize());
 
     const auto click = [this](stage::Widget& button) { onClick(static_cast<stage::Button&>(button)); };
     for (std::size_t i = 0; i < TabNames.size(); ++i)
@@ -150,6 +152,8 @@ bool CChatView::init()
         return false;
     m_fRowHeight = std::floor(sample->contentSize().height + RowGap);
     CSoundManager::instance()->preloadEffectWithKey(std::string(ClickSound));
+    m_pNoHistory = m_scrolls[3]->find<stage::Label>("lab_noHistory");
+    ViewRecipe::setText(m_pNoHistory, "ChatNoHistory");
     initChatLogList();
     return true;
 }
@@ -360,5 +364,7 @@ void CChatView::placeRows()
         row->setTag(++tag);
     }
     history->setTag(tag);
+    if (m_pNoHistory)
+        m_pNoHistory->setVisible(m_rows.empty());
     history->scrollToBottom();
 }

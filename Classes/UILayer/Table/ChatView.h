@@ -94,6 +94,8 @@ private:
     std::array<stage::Label*, MessageCount> m_messageLabels{};
     std::array<stage::Button*, MAX_CHAIR> m_playerButtons{};
     std::array<stage::Label*, MAX_CHAIR> m_playerLabels{};
+    /// Says that nothing has been said yet, while the history has no rows.
+    stage::Label* m_pNoHistory = nullptr;
     /// The history's rows, oldest first.
     std::deque<stage::Widget*> m_rows;
 };

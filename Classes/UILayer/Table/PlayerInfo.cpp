@@ -34,11 +34,6 @@ constexpr int CatcherZ = 1, WidgetsZ = 2;
 constexpr std::int32_t NameWidth = 8;
 constexpr float PropGap = 20, PropMargin = 10;
 
-HttpFileManager* avatars()
-{
-    return DataPool::getInstance()->get<HttpFileManager>();
-}
-
 const IGameRoom* room()
 {
     return CGameManager::instance()->getRoom();

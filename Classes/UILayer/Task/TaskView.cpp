@@ -13,9 +13,6 @@
 #include <stage/Log.h>
 #include <stage/Menu.h>
 #include <stage/ScrollView.h>
-#include <stage/Sprite.h>
-
-#include <fmt/printf.h>
 
 namespace
 {
@@ -23,10 +20,7 @@ namespace
 constexpr int CatcherZ = 1000;
 constexpr int WidgetsZ = 2000;
 constexpr float LoadingSeconds = 30;
-constexpr float TabScale = 0.5f;
-constexpr std::string_view TabPicture = "ui/common/friend_type_btn.png";
-constexpr std::string_view SelectPicture = "ui/common/friend_type_btn_select.png";
-constexpr float TabFontSize = 32;
+constexpr float TabFontSize = 16;
 
 }
 
@@ -60,7 +54,7 @@ bool CTaskView::init()
         }
     ViewRecipe::setText(m_pRoot->find<stage::Label>("friend_title"), "TaskTitle");
     tabStart->setVisible(false);
-    addTab(*tabStart, 0);
+    addTab(*tabStart);
 
     CUIModule::instance()->ShowLoading(std::nullopt, LoadingSeconds, true);
     CSoundManager::instance()->preloadEffectWithKey("audio_button");
@@ -69,26 +63,13 @@ bool CTaskView::init()
     return true;
 }
 
-void CTaskView::addTab(stage::Widget& start, int index)
+void CTaskView::addTab(stage::Widget& start)
 {
     const stage::Vec2 at = start.convertToWorldSpace({start.contentSize().width / 2, start.contentSize().height / 2});
-    auto* tab = stage::create<stage::Button>();
-    tab->setPictures(TabPicture, TabPicture);
-    tab->setScale(TabScale);
-    tab->setPosition(at);
-    tab->setTag(index);
-    tab->setClickListener([this](stage::Widget&) { onClickRewardType(); });
-    m_pLayer->addChild(tab, 2);
-    auto* caption = stage::create<stage::Label>();
-    caption->setFontSize(TabFontSize * TabScale);
-    caption->setBox(ViewRecipe::captionBox(*tab));
-    caption->setText(ViewRecipe::text(fmt::sprintf("RewardType%d", index)));
-    caption->setPosition(at);
-    m_pLayer->addChild(caption, 4);
-    m_pTabSelect = stage::create<stage::Sprite>(SelectPicture);
-    m_pTabSelect->setScale(TabScale);
-    m_pTabSelect->setPosition(at);
-    m_pLayer->addChild(m_pTabSelect, 3);
+    const ViewRecipe::TabRow row = ViewRecipe::addTabRow(*m_pLayer, start, at, 1, TabFontSize);
+    row.tabs[0]->setTag(0);
+    row.tabs[0]->setClickListener([this](stage::Widget&) { onClickRewardType(); });
+    row.captions[0]->setText(ViewRecipe::text("RewardType0"));
 }
 
 void CTaskView::actTaskScheduleFinish()

@@ -12,7 +12,6 @@ class CTaskItem;
 namespace stage
 {
 class ScrollView;
-class Sprite;
 }
 
 class CTaskView : public CViewBase
@@ -42,12 +41,11 @@ public:
     const std::map<std::int32_t, CTaskItem*>& rows() const { return m_mapItems; }
 
 private:
-    void addTab(stage::Widget& start, int index);
+    void addTab(stage::Widget& start);
 
     stage::WidgetLayer* m_pLayer = nullptr;
     stage::Widget* m_pBtnClose = nullptr;
     stage::Widget* m_pRoot = nullptr;
     stage::ScrollView* m_pList = nullptr;
     std::map<std::int32_t, CTaskItem*> m_mapItems;
-    stage::Sprite* m_pTabSelect = nullptr;
 };

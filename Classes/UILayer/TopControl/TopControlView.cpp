@@ -11,7 +11,7 @@
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
-#include "Platform/DataPool.h"
+#include "Platform/HttpFileManager.h"
 #include "UILayer/Plaza/PlazaWidgets.h"
 
 #include <stage/Label.h>
@@ -25,11 +25,6 @@ namespace
 
 constexpr std::string_view Layout = "00_topControl_1";
 constexpr std::int32_t FirstPresetFace = 1, LastPresetFace = 4;
-
-HttpFileManager* avatars()
-{
-    return DataPool::getInstance()->get<HttpFileManager>();
-}
 
 void showBadge(stage::Widget* button, bool shown)
 {

@@ -41,11 +41,6 @@ bool held(std::uint8_t kind)
     return kind >= FirstKind && kind <= LastKind;
 }
 
-HttpFileManager* avatars()
-{
-    return DataPool::getInstance()->get<HttpFileManager>();
-}
-
 template <class W = stage::Widget>
 W* touchable(stage::Widget* root, std::string_view name, bool on)
 {

@@ -1,4 +1,5 @@
 #include "Classes/ComLayer/LoopbackPeer.h"
+#include "Classes/Data/RecordBytes.h"
 
 #include "ComLayer/SocketManager.h"
 #include "Core/LanguageTemplate.h"
@@ -29,18 +30,6 @@ template <class T>
 T value(T field)
 {
     return field;
-}
-
-template <WireRecord T>
-Bytes bytesOf(std::initializer_list<T> records)
-{
-    Bytes bytes;
-    for (const T& record : records)
-    {
-        const auto view = Payload::of(record).bytes();
-        bytes.insert(bytes.end(), view.begin(), view.end());
-    }
-    return bytes;
 }
 
 CMD_GP_FriendInfo friendRecord(std::uint32_t user, std::uint16_t count, const char* name = "f")

@@ -1,4 +1,5 @@
 #include "LogicLayer/SettingManager/SettingManager.h"
+#include "Classes/Data/RecordBytes.h"
 #include "Core/LanguageTemplate.h"
 #include "Core/MessageSubject.h"
 #include "Data/LogonRecords.h"
@@ -24,18 +25,6 @@ tagUserRankInfo rankRecord(std::int32_t total, std::uint16_t rank)
     record.nTotal = total;
     record.wRank = rank;
     return record;
-}
-
-template <WireRecord T>
-Bytes bytesOf(std::initializer_list<T> records)
-{
-    Bytes bytes;
-    for (const T& record : records)
-    {
-        const auto view = Payload::of(record).bytes();
-        bytes.insert(bytes.end(), view.begin(), view.end());
-    }
-    return bytes;
 }
 
 /// The user-service manager with the screens it reaches.

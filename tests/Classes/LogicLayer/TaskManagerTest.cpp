@@ -1,4 +1,5 @@
 #include "LogicLayer/TaskManager/TaskManager.h"
+#include "Classes/Data/RecordBytes.h"
 
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
@@ -25,13 +26,7 @@ tagUserTaskInfo task(std::uint16_t id, std::uint16_t progress, TaskState state =
 
 std::vector<std::uint8_t> list(std::initializer_list<tagUserTaskInfo> records)
 {
-    std::vector<std::uint8_t> bytes;
-    for (const tagUserTaskInfo& record : records)
-    {
-        const auto one = Payload::of(record).bytes();
-        bytes.insert(bytes.end(), one.begin(), one.end());
-    }
-    return bytes;
+    return bytesOf(records);
 }
 
 /// The task manager on the bus, with the log that tells what reached the dialog module.

@@ -52,17 +52,17 @@ protected:
     /// Launches the game as the host does.
     void launch() { ASSERT_TRUE(application.didFinishLaunching({})); }
 
-    /// Starts the Java layer as a device does before the game, with these web services in the start-up values, then
-    /// launches the game.
-    void launchWithJava(const std::string& web)
+    /// Starts the Java layer as a device does before the game, with these web services and this language in the
+    /// start-up values, then launches the game.
+    void launchWithJava(const std::string& web, std::string_view language = "en_US")
     {
         if (!stage::java::virtualMachine())
             std::signal(SIGPIPE, SIG_IGN);
         EXPECT_TRUE(
             stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
                                 "-XX:TieredStopAtLevel=1", "-Xmx64m", "-XX:+AllowUserSignalHandlers"}));
-        const std::string values =
-            R"({"CLIENT_ID": "tests", "DEFAULT_LAN": "en_US", "TAVO_POKER_ADMIN": ")" + web + "\"}";
+        const std::string values = R"({"CLIENT_ID": "tests", "DEFAULT_LAN": ")" + std::string(language) +
+                                   R"(", "TAVO_POKER_ADMIN": ")" + web + "\"}";
         EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
                                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
                                             storage.string(), values));
@@ -77,6 +77,17 @@ protected:
     W* showing(std::string_view name)
     {
         return dynamic_cast<W*>(harness.showing(name));
+    }
+
+    /// How many widgets of that name are on the screen.
+    std::size_t showingCount(std::string_view name)
+    {
+        const std::string widgets = harness.widgets();
+        const std::string needle = "\"name\":\"" + std::string(name) + "\"";
+        std::size_t count = 0;
+        for (std::size_t at = widgets.find(needle); at != std::string::npos; at = widgets.find(needle, at + 1))
+            ++count;
+        return count;
     }
 
     std::size_t loggedCount(std::string_view text) const

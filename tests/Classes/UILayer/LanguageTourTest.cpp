@@ -23,12 +23,10 @@
 
 #include <json/json.h>
 #include <stage/Clock.h>
-#include <stage/Java.h>
 #include <stage/Text.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
@@ -121,20 +119,7 @@ Faults faultsOf(const std::vector<Shown>& shown)
 
 struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
 {
-    LanguageTour()
-    {
-        if (!stage::java::virtualMachine())
-            std::signal(SIGPIPE, SIG_IGN);
-        EXPECT_TRUE(
-            stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
-                                "-XX:TieredStopAtLevel=1", "-Xmx64m", "-XX:+AllowUserSignalHandlers"}));
-        const std::string values = R"({"CLIENT_ID": "tests", "DEFAULT_LAN": ")" + std::string(GetParam()) +
-                                   R"(", "TAVO_POKER_ADMIN": ")" + servers.webAddress() + "\"}";
-        EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
-                                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
-                                            storage.string(), values));
-        launch();
-    }
+    LanguageTour() { launchWithJava(servers.webAddress(), GetParam()); }
 
     /// Frames, with the servers pumped between them, until the condition holds; the web client and the sockets
     /// work in real time, so the wait is bounded by the wall clock.

@@ -67,15 +67,16 @@ std::vector<std::uint8_t> roomLogon(AccountBook& accounts, LinkId link)
     return packet;
 }
 
-/// Counts the chips of every account; an account made since the last count brings what it was made with.
+/// Counts the chips of every account and those paid into hands still in play; an account made since the last count
+/// brings what it was made with.
 class ChipCount
 {
 public:
     explicit ChipCount(const AccountBook& accounts) : m_accounts(accounts) {}
 
-    void check()
+    void check(std::int64_t inPlay)
     {
-        std::int64_t chips = 0;
+        std::int64_t chips = inPlay;
         std::uint32_t id = FirstUser;
         for (; const auto account = m_accounts.byUser(id); ++id)
         {
@@ -166,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 services[closed % 2]->onClose(closed);
         login.onTime(now);
         room.onTime(now);
-        chips.check();
+        chips.check(room.paidIntoHands());
     }
     return 0;
 }

@@ -360,6 +360,51 @@ TEST_F(RoomServiceTest, ABustedPlayerBuysInAgainOrStandsUpAsItChose)
     }
 }
 
+TEST_F(RoomServiceTest, APlayerWhoLeavesAHandPaysWhatItBetOnceWhetherItFoldedOrNot)
+{
+    for (const bool folds : {true, false})
+    {
+        const Player player = newPlayer(folds ? 1 : 2);
+        enter(player);
+        const ChairId chair = sitAnywhere(player)[0].as<UserStatusMessage>().wChairID;
+        // Calls the first bet it meets, then folds or not on its next turn, and leaves the hand there.
+        bool called = false, left = false;
+        for (int tick = 0; tick < 100'000 && !left; ++tick)
+        {
+            now += 100ms;
+            room.onTime(now);
+            for (const auto& packet : outbox.take(player.link))
+            {
+                if (left || !packet.is(MDM_GF_GAME, SUB_S_ADD_SCORE) ||
+                    packet.as<CMD_S_AddScore>().wCurrentUser != chair)
+                    continue;
+                const std::int32_t toCall = packet.as<CMD_S_AddScore>().lTurnLessScore;
+                if (called)
+                {
+                    if (folds)
+                        deliver(room, player.link, MDM_GF_GAME, SUB_C_GIVE_UP);
+                    deliver(room, player.link, MDM_GR_USER, SUB_GR_USER_EXIT);
+                    left = true;
+                }
+                else if (toCall > 0)
+                    called = true;
+                if (!left)
+                    deliver(room, player.link, MDM_GF_GAME, SUB_C_ADD_SCORE, CMD_C_AddScore{toCall});
+            }
+        }
+        ASSERT_TRUE(left);
+        EXPECT_EQ(chipsMadeOrLost() + room.paidIntoHands(), 0) << "what it bet waits in the pot";
+        EXPECT_GT(room.paidIntoHands(), 0);
+        for (int tick = 0; tick < 600 && room.paidIntoHands() > 0; ++tick)
+        {
+            now += 100ms;
+            room.onTime(now);
+        }
+        EXPECT_EQ(room.paidIntoHands(), 0) << "the hand ended";
+        EXPECT_EQ(chipsMadeOrLost(), 0) << (folds ? "folded" : "in the hand");
+    }
+}
+
 TEST_F(RoomServiceTest, APlayerWhoDoesNotActIsTimedOut)
 {
     const Player player = newPlayer(1);

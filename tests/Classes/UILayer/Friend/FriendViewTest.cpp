@@ -1,4 +1,4 @@
-#include "../SocialScreen.h"
+#include "../LobbyScreens.h"
 
 #include "LogicLayer/FriendManager/FriendManager.h"
 #include "LogicLayer/SettingManager/SettingManager.h"
@@ -15,7 +15,7 @@ namespace
 /// Where the friends window's gift tab stands.
 constexpr stage::Vec2 GiftTab{1012, 556};
 
-using FriendScreen = SocialScreen;
+using FriendScreen = LobbyScreens;
 
 TEST_F(FriendScreen, ANewPlayerFindsHisComputerFriendsAndTakesHisPresent)
 {

@@ -1,4 +1,4 @@
-#include "../SocialScreen.h"
+#include "../LobbyScreens.h"
 
 #include "ModuleLayer/DialogModule/DialogModule.h"
 
@@ -7,7 +7,7 @@
 namespace
 {
 
-using MailScreen = SocialScreen;
+using MailScreen = LobbyScreens;
 
 TEST_F(MailScreen, TheMailDialogShowsTheMailPageAndSwitchesToTheGiftBags)
 {

@@ -8,10 +8,8 @@
 
 #include <json/json.h>
 #include <stage/Clock.h>
-#include <stage/Java.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <sstream>
 
@@ -20,20 +18,7 @@ namespace
 
 struct SettingLanguages : GameScreen, testing::WithParamInterface<const char*>
 {
-    SettingLanguages()
-    {
-        if (!stage::java::virtualMachine())
-            std::signal(SIGPIPE, SIG_IGN);
-        EXPECT_TRUE(
-            stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
-                                "-XX:TieredStopAtLevel=1", "-Xmx64m", "-XX:+AllowUserSignalHandlers"}));
-        const std::string values = R"({"CLIENT_ID": "tests", "DEFAULT_LAN": ")" + std::string(GetParam()) +
-                                   R"(", "TAVO_POKER_ADMIN": ")" + servers.webAddress() + "\"}";
-        EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
-                                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
-                                            storage.string(), values));
-        launch();
-    }
+    SettingLanguages() { launchWithJava(servers.webAddress(), GetParam()); }
 
     bool runUntil(const std::function<bool()>& done)
     {

@@ -1,4 +1,4 @@
-#include "../SocialScreen.h"
+#include "../LobbyScreens.h"
 
 #include "Core/SoundManager.h"
 #include "Data/Payload.h"
@@ -18,7 +18,7 @@
 namespace
 {
 
-struct SettingScreens : SocialScreen
+struct SettingScreens : LobbyScreens
 {
     void openSettings()
     {

@@ -23,15 +23,6 @@ struct SwitchAccount : LobbyScreens
         ASSERT_TRUE(runUntil([&] { return harness.showing(shown) && !ui().isLoadingShown(); })) << button;
         harness.run(0.5);
     }
-    std::size_t showingCount(std::string_view name)
-    {
-        const std::string widgets = harness.widgets();
-        const std::string needle = "\"name\":\"" + std::string(name) + "\"";
-        std::size_t count = 0;
-        for (std::size_t at = widgets.find(needle); at != std::string::npos; at = widgets.find(needle, at + 1))
-            ++count;
-        return count;
-    }
     void logOut()
     {
         openAndWait("btn_setting", "btn_logOut");

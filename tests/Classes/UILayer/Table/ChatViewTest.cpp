@@ -71,7 +71,12 @@ struct TableChat : SeatedScreen
                     texts += label->text() + "|";
         return texts;
     }
-    std::size_t historyRows() { return history().size(); }
+    /// The lines of the history, without the hint that it is empty.
+    std::size_t historyRows()
+    {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            history(), [](const stage::Ref<stage::Node>& row) { return row->findByName("lab_title") != nullptr; }));
+    }
     /// The centre of a showing widget, on the screen.
     stage::Vec2 centreOf(std::string_view name)
     {
@@ -138,6 +143,7 @@ TEST_F(TableChat, ATypedMessageGoesThroughTheServerIntoTheHistory)
     ASSERT_TRUE(harness.tap("btn_history"));
     EXPECT_TRUE(showing("sl_history"));
     EXPECT_FALSE(showing("sl_face"));
+    EXPECT_FALSE(showing("lab_noHistory")) << "the history has lines now";
     const std::string name = fieldText(CUserManager::instance()->getMeUserData()->szUserName);
     EXPECT_THAT(historyText(), testing::HasSubstr(name + " " + line.strTime + "|Nice river, €5 says you bluffed|"));
     shot("chat-history");
@@ -309,6 +315,26 @@ TEST_P(ChatPanelLanguage, EveryTextFits)
     ASSERT_TRUE(harness.tap("btn_msg"));
     harness.run(0.2);
     EXPECT_TRUE(harness.shot(stage::format("chat-phrases-%s.png", GetParam())));
+
+    // Nothing has been said: the history says so rather than stand empty.
+    ASSERT_TRUE(harness.tap("btn_history"));
+    harness.run(0.2);
+    const auto* hint = dynamic_cast<stage::Label*>(Harness::showing("lab_noHistory"));
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->text().empty());
+    EXPECT_FALSE(hint->clipped()) << GetParam() << " \"" << hint->text() << "\"";
+
+    // The panel stands in the corner where a line of the language starts, its outside still closing it.
+    const stage::Rect box = panel->findByName("pnl_chat")->screenBox();
+    const float window = stage::Director::instance().windowSize().width;
+    const bool fromTheRight = std::string_view(GetParam()) == "ar_AE";
+    EXPECT_FLOAT_EQ(fromTheRight ? box.origin.x + box.size.width : box.origin.x, fromTheRight ? window : 0);
+    harness.tap({fromTheRight ? window - 8 : 8, 240});
+    harness.run(0.5);
+    EXPECT_EQ(panel->getShowState(), 1) << "a tap on the panel's margin is no tap outside it";
+    harness.tap({fromTheRight ? 100.f : window - 100, 320});
+    harness.run(0.5);
+    EXPECT_EQ(panel->getShowState(), 0);
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 

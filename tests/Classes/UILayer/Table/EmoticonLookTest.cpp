@@ -1,19 +1,11 @@
 // The 28 emoticon animations and the two chat bubbles over the felt, as a seat shows them: each must play its
 // animation within the time that it is left on the table, with its face shown in the middle of it, and a bubble must
 // hold the longest message without cutting it. The pictures are kept for looking at.
-#include "Harness.h"
+#include "LayoutLook.h"
 
 #include "LogicLayer/ChatManager/ChatManager.h"
 
-#include <stage/Director.h>
-#include <stage/Files.h>
 #include <stage/Label.h>
-#include <stage/Layout.h>
-#include <stage/Log.h>
-#include <stage/Scene.h>
-#include <stage/WidgetLayer.h>
-
-#include <gmock/gmock.h>
 
 namespace
 {
@@ -21,30 +13,17 @@ namespace
 /// An emoticon is taken off the table this long after it starts.
 constexpr float EmoticonShown = 1.5f;
 
-struct ChatLook : testing::Test
+struct ChatLook : LayoutLook
 {
     ChatLook()
     {
-        stage::files::setAssetFolders({TAVO_ASSETS_DIR});
-        stage::setAssetFaultSink([this](std::string_view what) { faults.emplace_back(what); });
-        scene = new stage::Scene;
-        stage::Director::instance().runScene(scene);
-        layer = stage::create<stage::WidgetLayer>();
-        scene->addChild(layer);
         if (stage::Widget* felt = stage::loadLayout("ui/04_gameTable.ExportJson"))
             layer->addChild(felt);
     }
 
-    ~ChatLook() override
-    {
-        stage::Director::instance().end();
-        stage::setAssetFaultSink({});
-    }
-
     stage::Widget* add(std::string_view layout, stage::Vec2 at)
     {
-        stage::Widget* root = stage::loadLayout(layout);
-        EXPECT_TRUE(root) << layout;
+        stage::Widget* root = load(layout);
         if (!root)
             return nullptr;
         root->setAnchorPoint({0, 0});
@@ -52,11 +31,6 @@ struct ChatLook : testing::Test
         layer->addChild(root, 10);
         return root;
     }
-
-    Harness harness;
-    stage::Scene* scene = nullptr;
-    stage::WidgetLayer* layer = nullptr;
-    std::vector<std::string> faults;
 };
 
 TEST_F(ChatLook, EveryEmoticonPlaysItsFaceWithinTheTimeItIsShown)

@@ -1,16 +1,8 @@
 // The table's layouts put together as a hand in progress shows them: eight seats at their places, the board, the pot
 // and the controls. Every picture must exist and every text must fit; the picture is kept for looking at.
-#include "Harness.h"
+#include "LayoutLook.h"
 
-#include <stage/Director.h>
-#include <stage/Files.h>
 #include <stage/Label.h>
-#include <stage/Layout.h>
-#include <stage/Log.h>
-#include <stage/Scene.h>
-#include <stage/WidgetLayer.h>
-
-#include <gmock/gmock.h>
 
 #include <array>
 
@@ -34,28 +26,11 @@ struct Seat
     const char* bet;
 };
 
-struct TableLook : testing::Test
+struct TableLook : LayoutLook
 {
-    TableLook()
-    {
-        stage::files::setAssetFolders({TAVO_ASSETS_DIR});
-        stage::setAssetFaultSink([this](std::string_view what) { faults.emplace_back(what); });
-        scene = new stage::Scene;
-        stage::Director::instance().runScene(scene);
-        layer = stage::create<stage::WidgetLayer>();
-        scene->addChild(layer);
-    }
-
-    ~TableLook() override
-    {
-        stage::Director::instance().end();
-        stage::setAssetFaultSink({});
-    }
-
     stage::Widget* add(std::string_view layout, stage::Node* parent)
     {
-        stage::Widget* root = stage::loadLayout(layout);
-        EXPECT_TRUE(root) << layout;
+        stage::Widget* root = load(layout);
         if (root)
             parent->addChild(root);
         return root;
@@ -112,11 +87,7 @@ struct TableLook : testing::Test
         seats.push_back(chair);
     }
 
-    Harness harness;
-    stage::Scene* scene = nullptr;
-    stage::WidgetLayer* layer = nullptr;
     std::vector<stage::Widget*> seats;
-    std::vector<std::string> faults;
 };
 
 TEST_F(TableLook, AHandInProgressHasEveryPictureAndEveryTextFits)

@@ -1,4 +1,5 @@
 #include "UILayer/Task/TaskView.h"
+#include "Classes/Data/RecordBytes.h"
 #include "Classes/UILayer/GameScreen.h"
 #include "LogicLayer/TaskManager/TaskManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
@@ -39,13 +40,7 @@ struct TaskScreen : GameScreen
 
     void list(std::initializer_list<tagUserTaskInfo> tasks)
     {
-        std::vector<std::uint8_t> bytes;
-        for (const tagUserTaskInfo& each : tasks)
-        {
-            const auto one = Payload::of(each).bytes();
-            bytes.insert(bytes.end(), one.begin(), one.end());
-        }
-        CMessageSubject::instance()->OnMessage({MDM_GP_TASK, SUB_GP_TASK_LIST}, bytes);
+        CMessageSubject::instance()->OnMessage({MDM_GP_TASK, SUB_GP_TASK_LIST}, bytesOf(tasks));
         harness.run(0.2);
     }
     CTaskView* view() { return dynamic_cast<CTaskView*>(CDialogModule::instance()->get(Dialog::Task)); }

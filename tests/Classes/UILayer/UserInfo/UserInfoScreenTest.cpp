@@ -1,4 +1,4 @@
-#include "../SocialScreen.h"
+#include "../LobbyScreens.h"
 
 #include "LogicLayer/LoginManager/LoginManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
@@ -14,7 +14,7 @@
 namespace
 {
 
-struct ProfileScreen : SocialScreen
+struct ProfileScreen : LobbyScreens
 {
     void openProfile()
     {
