@@ -15,6 +15,7 @@
 #include <stage/ScrollView.h>
 #include <stage/Sprite.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -129,9 +130,11 @@ TEST_F(CardAtTable, AThrownPropFliesFromTheThrowerToTheReceiverAndPlaysThere)
     shot("prop-water");
     harness.run(0.5);
     EXPECT_EQ(water[0]->position(), seatCentre(chair)) << "and is at the receiver half a second on";
-    EXPECT_EQ(loggedCount("432"), 0u) << "its sound waits";
+    // The landing's log line is a bare number, which other lines (amounts, times) may hold too.
+    const auto landings = [&] { return std::ranges::count(logged, std::string("432")); };
+    EXPECT_EQ(landings(), 0) << "its sound waits";
     harness.run(0.45);
-    EXPECT_EQ(loggedCount("432"), 1u) << "for half a second after it arrived";
+    EXPECT_EQ(landings(), 1) << "for half a second after it arrived";
     harness.run(1.05);
     EXPECT_TRUE(shown<stage::Puppet>().empty()) << "and goes when it has played";
     EXPECT_EQ(chipsOnServer(), before - price()) << "the prop cost a cell score";
