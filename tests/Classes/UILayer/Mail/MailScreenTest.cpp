@@ -16,6 +16,8 @@ TEST_F(MailScreen, TheMailDialogShowsTheMailPageAndSwitchesToTheGiftBags)
     ASSERT_TRUE(runUntil([&] { return harness.showing("cbGiftBag") && !ui().isLoadingShown(); }));
     EXPECT_EQ(loggedCount("msg_type=mail"), 1u);
     harness.wait(1.5);
+    // The page's own loading mask comes when the page starts, later on a busy machine, and takes taps until it ends.
+    ASSERT_TRUE(runUntil([&] { return !ui().isLoadingShown(); }));
     shot("mail");
     ASSERT_TRUE(harness.tap("cbGiftBag"));
     EXPECT_EQ(loggedCount("msg_type=giftbag"), 1u);
