@@ -25,6 +25,9 @@ constexpr std::size_t RememberedActions = 30;
 constexpr int BackFrames = 10;
 /// Tries to get back to the lobby at the end of a run.
 constexpr int WayHomeTries = 80;
+/// More than any pages that the game shows in a row, and the time a page takes to turn.
+constexpr int PageTurns = 8;
+constexpr float PageSeconds = 0.6f;
 
 std::size_t fromEnvironment(const char* name, std::size_t fallback)
 {
@@ -172,12 +175,36 @@ struct Monkey : LobbyScreens
         const std::string before = signature();
         if (leftByBack.contains(before))
             return true;
+        if (leftByPages.contains(before))
+            return turnsPages(before);
         remember("back, to see that it leads somewhere");
         harness.back();
         // A screen on its way to another, as the lobby under a table that comes, lets the key go by.
         if (!runUntil([&] { return signature() != before; }))
-            return false;
+            return turnsPages(before);
         leftByBack.insert(before);
+        return true;
+    }
+
+    /// Pages that the back key does not leave, as the newcomer's guide, are left by turning them to the last, which
+    /// leads on.
+    bool turnsPages(const std::string& before)
+    {
+        bool pages = false;
+        stage::Director::instance().forEachInDrawingOrder([&](stage::Node& node) {
+            pages = pages || (node.isVisible() && node.kind() == "pageView");
+            return node.isVisible();
+        });
+        const stage::Size size = stage::Director::instance().windowSize();
+        for (int turn = 0; pages && turn < PageTurns && signature() == before; ++turn)
+        {
+            remember("turn the page, to see that the pages lead somewhere");
+            harness.drag({size.width * 0.8f, size.height / 2}, {size.width * 0.2f, size.height / 2});
+            harness.run(PageSeconds);
+        }
+        if (signature() == before)
+            return false;
+        leftByPages.insert(before);
         return true;
     }
 
@@ -229,6 +256,7 @@ struct Monkey : LobbyScreens
     std::mt19937 random;
     std::deque<std::string> recent;
     std::set<std::string> leftByBack;
+    std::set<std::string> leftByPages;
     std::size_t done = 0;
 };
 
