@@ -35,8 +35,8 @@ std::size_t fromEnvironment(const char* name, std::size_t fallback)
     return value ? std::strtoul(value, nullptr, 10) : fallback;
 }
 
-/// Whether a button's name says that it closes what shows, goes back from it, takes what it offers or opens a menu
-/// that does.
+/// Whether a button's name says that it closes what shows, goes back from it, takes what it offers, ends the guide
+/// ("I know poker") or opens a menu that does.
 bool leads(std::string_view name)
 {
     std::string lower(name);
@@ -45,7 +45,7 @@ bool leads(std::string_view name)
            (lower.find("close") != std::string::npos || lower.find("return") != std::string::npos ||
             lower.find("cancel") != std::string::npos || lower.find("back") != std::string::npos ||
             lower.find("menu") != std::string::npos || lower.find("receive") != std::string::npos ||
-            lower.ends_with("_ok"));
+            lower.find("veteran") != std::string::npos || lower.ends_with("_ok"));
 }
 
 /// Texts that a player, or a hostile one, might type.
