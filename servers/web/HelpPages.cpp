@@ -56,12 +56,6 @@ constexpr std::array<Section, 3> kPrivacy{{
     {"What we do not do", "We do not sell what we keep, and we do not show your device or account id to anyone."},
 }};
 
-std::string value(const HelpPages::Parameters& parameters, const std::string& name)
-{
-    const auto found = parameters.find(name);
-    return found == parameters.end() ? std::string() : found->second;
-}
-
 template <std::size_t N>
 std::string sections(const std::array<Section, N>& items)
 {
@@ -94,9 +88,9 @@ std::string HelpPages::escaped(std::string_view text)
     return out;
 }
 
-std::optional<std::string> HelpPages::page(const Parameters& parameters)
+std::optional<std::string> HelpPages::page(const WebParameters& parameters)
 {
-    const std::string name = value(parameters, "a");
+    const std::string name = valueOf(parameters, "a");
     if (name == "handRanking")
         return document(sections(kHands));
     if (name == "tutorial")
@@ -113,7 +107,8 @@ std::optional<std::string> HelpPages::page(const Parameters& parameters)
         R"(trouble you met. Tell us your player <b>{}</b> and the game's version <b>{}</b>, so that we can find )"
         R"(what happened.</p></div><div class="item"><h2>Answers</h2><p>We read every letter and answer within two )"
         R"(days.</p></div>)",
-        kFeedbackAddress, escaped(value(parameters, "feedback_from")), escaped(value(parameters, "client_version"))));
+        kFeedbackAddress, escaped(valueOf(parameters, "feedback_from")),
+        escaped(valueOf(parameters, "client_version"))));
 }
 
 }

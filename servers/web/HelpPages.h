@@ -2,7 +2,8 @@
 // privacy policy and the feedback page, which names the player and the version it came from.
 #pragma once
 
-#include <map>
+#include "web/WebReply.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,13 +14,11 @@ namespace practice
 class HelpPages
 {
 public:
-    using Parameters = std::multimap<std::string, std::string>;
-
     /// Where players write to.
     static constexpr std::string_view kFeedbackAddress = "feedback@tavopoker.example";
 
     /// The page that the "a" parameter names, HTML; nothing when it names none of these.
-    static std::optional<std::string> page(const Parameters& parameters);
+    static std::optional<std::string> page(const WebParameters& parameters);
 
     /// Text made safe to stand in a page.
     static std::string escaped(std::string_view text);

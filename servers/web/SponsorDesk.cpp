@@ -14,12 +14,6 @@ namespace
 
 constexpr const char* kCodePrefix = "TP";
 
-std::string value(const SponsorDesk::Parameters& parameters, const std::string& name)
-{
-    const auto found = parameters.find(name);
-    return found == parameters.end() ? std::string() : found->second;
-}
-
 std::string amount(double figure)
 {
     return fmt::format("{}", static_cast<long long>(std::floor(figure)));
@@ -37,43 +31,43 @@ std::string SponsorDesk::codeOf(std::uint32_t userId)
     return fmt::format("{}{}", kCodePrefix, userId);
 }
 
-std::optional<SponsorDesk::Reply> SponsorDesk::answer(const std::string& name, const Parameters& parameters)
+std::optional<WebReply> SponsorDesk::answer(const std::string& name, const WebParameters& parameters)
 {
     if (name != "bind" && name != "getproxyinfo" && name != "gettavoreview")
         return std::nullopt;
     if (name == "bind")
         return bind(parameters);
-    Reply refusal;
-    const auto player = signedPlayer(parameters, value(parameters, "rolename"), refusal);
+    WebReply refusal;
+    const auto player = signedPlayer(parameters, valueOf(parameters, "rolename"), refusal);
     if (!player)
         return refusal;
     return name == "getproxyinfo" ? info(*player) : retrieve(*player);
 }
 
-std::optional<Account> SponsorDesk::signedPlayer(const Parameters& parameters, const std::string& signedText,
-                                                 Reply& refusal) const
+std::optional<Account> SponsorDesk::signedPlayer(const WebParameters& parameters, const std::string& signedText,
+                                                 WebReply& refusal) const
 {
-    const std::string role = value(parameters, "rolename");
+    const std::string role = valueOf(parameters, "rolename");
     const auto player = m_accounts.byRoleName(role);
     if (!player)
     {
-        refusal = {kMissingParameter, "no such player"};
+        refusal = {WebReply::kMissingParameter, "no such player"};
         return std::nullopt;
     }
-    if (value(parameters, "md5") != CMD5Encrypt::EncryptData(std::string(settings::signing::profileKey) + signedText))
+    if (valueOf(parameters, "md5") != CMD5Encrypt::EncryptData(std::string(settings::signing::profileKey) + signedText))
     {
-        refusal = {kBadSignature, "the signature is wrong"};
+        refusal = {WebReply::kBadSignature, "the signature is wrong"};
         return std::nullopt;
     }
     return player;
 }
 
-SponsorDesk::Reply SponsorDesk::bind(const Parameters& parameters)
+WebReply SponsorDesk::bind(const WebParameters& parameters)
 {
-    const std::string code = value(parameters, "mcode");
-    Reply refusal;
+    const std::string code = valueOf(parameters, "mcode");
+    WebReply refusal;
     const auto player =
-        signedPlayer(parameters, value(parameters, "client_id") + value(parameters, "rolename") + code, refusal);
+        signedPlayer(parameters, valueOf(parameters, "client_id") + valueOf(parameters, "rolename") + code, refusal);
     if (!player)
         return refusal;
     std::optional<Account> sponsor;
@@ -101,12 +95,12 @@ SponsorDesk::Reply SponsorDesk::bind(const Parameters& parameters)
     return {};
 }
 
-SponsorDesk::Reply SponsorDesk::info(const Account& account) const
+WebReply SponsorDesk::info(const Account& account) const
 {
     bool sponsors = false;
     for (const Account& other : m_accounts.all())
         sponsors = sponsors || other.sponsor == account.userId;
-    Reply reply;
+    WebReply reply;
     reply.data["is_proxy"] = sponsors;
     reply.data["tavo_total"] = amount(account.earnedTotal);
     reply.data["tavo_month"] = amount(account.earnedMonth);
@@ -117,7 +111,7 @@ SponsorDesk::Reply SponsorDesk::info(const Account& account) const
     return reply;
 }
 
-SponsorDesk::Reply SponsorDesk::retrieve(const Account& account)
+WebReply SponsorDesk::retrieve(const Account& account)
 {
     double taken = 0;
     m_accounts.update(account.userId, [&](Account& stored) {
@@ -127,7 +121,7 @@ SponsorDesk::Reply SponsorDesk::retrieve(const Account& account)
     });
     if (taken > 0 && m_changed)
         m_changed(account.userId);
-    Reply reply;
+    WebReply reply;
     reply.data["tavo"] = taken;
     return reply;
 }

@@ -3,11 +3,9 @@
 #pragma once
 
 #include "core/AccountBook.h"
-
-#include <json/json.h>
+#include "web/WebReply.h"
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -17,21 +15,10 @@ namespace practice
 class SponsorDesk
 {
 public:
-    using Parameters = std::multimap<std::string, std::string>;
-
-    struct Reply
-    {
-        int error = 0;
-        std::string message;
-        Json::Value data = Json::objectValue;
-    };
-
     /// The errors that the client names: a code that no player has, and the player's own code.
     static constexpr int kIrregularCode = 607;
     static constexpr int kBoundAlready = 608;
     static constexpr int kOwnCode = 609;
-    static constexpr int kBadSignature = 403;
-    static constexpr int kMissingParameter = 400;
     /// What a sponsor earns for each player who binds to him, and the lot that earnings are retrieved in.
     static constexpr double kBindReward = 25;
     static constexpr double kRetrieveLot = 10;
@@ -40,18 +27,18 @@ public:
     SponsorDesk(AccountBook& accounts, std::function<void(std::uint32_t user)> changed);
 
     /// The answer to a sponsor request ("bind", "getproxyinfo", "gettavoreview"); nothing for another request.
-    std::optional<Reply> answer(const std::string& name, const Parameters& parameters);
+    std::optional<WebReply> answer(const std::string& name, const WebParameters& parameters);
 
     /// The code that a player hands out.
     static std::string codeOf(std::uint32_t userId);
 
 private:
-    Reply bind(const Parameters& parameters);
-    Reply info(const Account& account) const;
-    Reply retrieve(const Account& account);
+    WebReply bind(const WebParameters& parameters);
+    WebReply info(const Account& account) const;
+    WebReply retrieve(const Account& account);
     /// The signed player of a request, or the reply that refuses it.
-    std::optional<Account> signedPlayer(const Parameters& parameters, const std::string& signedText,
-                                        Reply& refusal) const;
+    std::optional<Account> signedPlayer(const WebParameters& parameters, const std::string& signedText,
+                                        WebReply& refusal) const;
 
     AccountBook& m_accounts;
     std::function<void(std::uint32_t)> m_changed;

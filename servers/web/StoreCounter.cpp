@@ -59,17 +59,6 @@ constexpr std::array<Activity, 2> kActivities{{
      "once: find the pairs!</p>"},
 }};
 
-std::optional<std::string> parameter(const StoreCounter::Parameters& parameters, const std::string& name)
-{
-    const auto found = parameters.find(name);
-    return found == parameters.end() ? std::nullopt : std::optional(found->second);
-}
-
-StoreCounter::Reply refusal(int error, std::string message)
-{
-    return {error, std::move(message), Json::objectValue};
-}
-
 }
 
 StoreCounter::StoreCounter(AccountBook& accounts, std::string base, std::function<void(std::uint32_t)> changed)
@@ -99,7 +88,7 @@ const StoreCounter::Goods* StoreCounter::goods(const std::string& productId)
     return nullptr;
 }
 
-std::optional<StoreCounter::Reply> StoreCounter::answer(const std::string& name, const Parameters& parameters)
+std::optional<WebReply> StoreCounter::answer(const std::string& name, const WebParameters& parameters)
 {
     if (name == "mall")
         return mall();
@@ -114,9 +103,9 @@ std::optional<StoreCounter::Reply> StoreCounter::answer(const std::string& name,
     return std::nullopt;
 }
 
-StoreCounter::Reply StoreCounter::mall() const
+WebReply StoreCounter::mall() const
 {
-    Reply reply;
+    WebReply reply;
     reply.data["group"] = Json::arrayValue;
     reply.data["goods"] = Json::arrayValue;
     for (const Group& group : kGroups)
@@ -151,69 +140,69 @@ std::string StoreCounter::orderSign(const std::string& orderId, const std::strin
     return CMD5Encrypt::EncryptData(orderId + roleName + std::string(settings::signing::orderKey));
 }
 
-StoreCounter::Reply StoreCounter::createOrder(const Parameters& parameters)
+WebReply StoreCounter::createOrder(const WebParameters& parameters)
 {
     const auto client = parameter(parameters, "game_client_id");
     const auto roleName = parameter(parameters, "rolename");
     const auto productId = parameter(parameters, "product_id");
     const auto key = parameter(parameters, "key");
     if (!client || !roleName || !productId || !key)
-        return refusal(kMissingParameter, "game_client_id, rolename, product_id and key are needed");
+        return WebReply{WebReply::kMissingParameter, "game_client_id, rolename, product_id and key are needed"};
     if (*key != CMD5Encrypt::EncryptData(*client + *roleName + *productId + std::string(settings::signing::orderKey)))
-        return refusal(kBadSignature, "the order is not signed");
+        return WebReply{WebReply::kBadSignature, "the order is not signed"};
     const Goods* item = goods(*productId);
     if (!item || item->type != kMoney || !m_accounts.byRoleName(*roleName))
-        return refusal(kUnknownGoods, "no such goods for sale");
+        return WebReply{kUnknownGoods, "no such goods for sale"};
     const std::lock_guard lock(m_lock);
     const std::string orderId = fmt::format("order-{}", m_nextOrder++);
     m_orders[orderId] = {*roleName, item->id, false};
-    Reply reply;
+    WebReply reply;
     reply.data["payload"] = orderId;
     reply.data["sign"] = orderSign(orderId, *roleName);
     return reply;
 }
 
-StoreCounter::Reply StoreCounter::settleOrder(const Parameters& parameters)
+WebReply StoreCounter::settleOrder(const WebParameters& parameters)
 {
     const auto roleName = parameter(parameters, "rolename");
     const auto orderId = parameter(parameters, "payload");
     const auto sign = parameter(parameters, "sign");
     if (!roleName || !orderId || !sign)
-        return refusal(kMissingParameter, "rolename, payload and sign are needed");
+        return WebReply{WebReply::kMissingParameter, "rolename, payload and sign are needed"};
     const std::lock_guard lock(m_lock);
     const auto order = m_orders.find(*orderId);
     if (order == m_orders.end() || order->second.roleName != *roleName || *sign != orderSign(*orderId, *roleName))
-        return refusal(kUnknownOrder, "no such order");
+        return WebReply{kUnknownOrder, "no such order"};
     // An order is paid once, however often it is settled.
     if (order->second.settled)
-        return refusal(kOrderSettled, "the order is settled already");
+        return WebReply{kOrderSettled, "the order is settled already"};
     const Goods* item = goods(std::to_string(order->second.goodsId));
     const auto account = m_accounts.byRoleName(*roleName);
     if (!item || !account)
-        return refusal(kUnknownOrder, "no such order");
+        return WebReply{kUnknownOrder, "no such order"};
     order->second.settled = true;
     m_accounts.update(account->userId, [&](Account& stored) { stored.tavo += item->value; });
-    Reply reply;
+    WebReply reply;
     reply.data["tavo"] = item->value;
     return reply;
 }
 
-StoreCounter::Reply StoreCounter::gameBuy(const Parameters& parameters)
+WebReply StoreCounter::gameBuy(const WebParameters& parameters)
 {
     const auto client = parameter(parameters, "client_id");
     const auto roleName = parameter(parameters, "rolename");
     const auto productId = parameter(parameters, "product_id");
     const auto key = parameter(parameters, "key");
     if (!client || !roleName || !productId || !key)
-        return refusal(kMissingParameter, "client_id, rolename, product_id and key are needed");
+        return WebReply{WebReply::kMissingParameter, "client_id, rolename, product_id and key are needed"};
     const std::string signedText =
         *client + *roleName + *productId + "1" + std::string(settings::signing::inGamePurchaseKey);
     if (*key != CMD5Encrypt::EncryptData(signedText))
-        return refusal(kBadSignature, "the purchase is not signed");
+        return WebReply{WebReply::kBadSignature, "the purchase is not signed"};
     const Goods* item = goods(*productId);
     const auto account = m_accounts.byRoleName(*roleName);
     if (!item || item->type == kMoney || !account)
-        return refusal(kUnknownGoods, "no such goods for sale");
+        return WebReply{kUnknownGoods, "no such goods for sale"};
     bool paid = false;
     double tavo = 0;
     m_accounts.update(account->userId, [&](Account& stored) {
@@ -229,11 +218,11 @@ StoreCounter::Reply StoreCounter::gameBuy(const Parameters& parameters)
         paid = true;
     });
     if (!paid)
-        return refusal(kNotEnoughTavo, "not enough Tavo");
+        return WebReply{kNotEnoughTavo, "not enough Tavo"};
     // The client reads its new balances from the game server's push, which comes before this answer is read.
     if (m_changed)
         m_changed(account->userId);
-    Reply reply;
+    WebReply reply;
     reply.data["tavo"] = tavo;
     reply.data["quantity"] = 1;
     Json::Value prop;
@@ -245,9 +234,9 @@ StoreCounter::Reply StoreCounter::gameBuy(const Parameters& parameters)
     return reply;
 }
 
-StoreCounter::Reply StoreCounter::activities() const
+WebReply StoreCounter::activities() const
 {
-    Reply reply;
+    WebReply reply;
     reply.data["popup"] = 0;
     reply.data["activity"] = Json::arrayValue;
     for (const Activity& activity : kActivities)

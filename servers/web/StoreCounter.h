@@ -3,8 +3,7 @@
 #pragma once
 
 #include "core/AccountBook.h"
-
-#include <json/json.h>
+#include "web/WebReply.h"
 
 #include <functional>
 #include <map>
@@ -18,17 +17,6 @@ namespace practice
 class StoreCounter
 {
 public:
-    using Parameters = std::multimap<std::string, std::string>;
-
-    struct Reply
-    {
-        int error = 0;
-        std::string message;
-        Json::Value data = Json::objectValue;
-    };
-
-    static constexpr int kBadSignature = 403;
-    static constexpr int kMissingParameter = 400;
     static constexpr int kUnknownGoods = 410;
     static constexpr int kNotEnoughTavo = 411;
     static constexpr int kUnknownOrder = 412;
@@ -39,7 +27,7 @@ public:
     StoreCounter(AccountBook& accounts, std::string base, std::function<void(std::uint32_t user)> changed);
 
     /// The answer to a request of the store or the activities; nothing for another request.
-    std::optional<Reply> answer(const std::string& name, const Parameters& parameters);
+    std::optional<WebReply> answer(const std::string& name, const WebParameters& parameters);
 
     /// The page of an activity, HTML, or nothing for an unknown one.
     static std::optional<std::string> page(const std::string& file);
@@ -53,11 +41,11 @@ private:
         bool settled = false;
     };
 
-    Reply mall() const;
-    Reply createOrder(const Parameters& parameters);
-    Reply settleOrder(const Parameters& parameters);
-    Reply gameBuy(const Parameters& parameters);
-    Reply activities() const;
+    WebReply mall() const;
+    WebReply createOrder(const WebParameters& parameters);
+    WebReply settleOrder(const WebParameters& parameters);
+    WebReply gameBuy(const WebParameters& parameters);
+    WebReply activities() const;
 
     static const Goods* goods(const std::string& productId);
     std::string orderSign(const std::string& orderId, const std::string& roleName) const;

@@ -17,13 +17,6 @@ namespace practice
 namespace
 {
 
-// The first value of a parameter, as the client sends each once.
-std::optional<std::string> parameter(const std::multimap<std::string, std::string>& parameters, const std::string& name)
-{
-    const auto found = parameters.find(name);
-    return found == parameters.end() ? std::nullopt : std::optional(found->second);
-}
-
 std::string envelope(int error, const std::string& message, Json::Value data = Json::objectValue)
 {
     Json::Value answer;
@@ -59,7 +52,7 @@ WebService::WebService(AccountBook& accounts, Addresses addresses, const std::st
     });
     // The requests come to the base address itself; any other path is not found.
     m_server.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
-        const std::multimap<std::string, std::string> parameters(request.params.begin(), request.params.end());
+        const WebParameters parameters(request.params.begin(), request.params.end());
         if (parameter(parameters, "m") == "Public" && parameter(parameters, "a") != "message")
         {
             if (const auto page = HelpPages::page(parameters))
@@ -95,9 +88,9 @@ WebService::~WebService()
     m_server.stop();
 }
 
-std::string WebService::answer(const std::multimap<std::string, std::string>& parameters) const
+std::string WebService::answer(const WebParameters& parameters) const
 {
-    const std::string name = parameter(parameters, "name").value_or("");
+    const std::string name = valueOf(parameters, "name");
     if (auto store = m_store->answer(name, parameters))
         return envelope(store->error, store->message, std::move(store->data));
     if (parameter(parameters, "type") == "proxy")
@@ -108,11 +101,11 @@ std::string WebService::answer(const std::multimap<std::string, std::string>& pa
         const auto playerType = parameter(parameters, "player_type");
         const auto playerId = parameter(parameters, "player_id");
         if (!playerType || !playerId || playerId->empty())
-            return envelope(kMissingParameter, "player_type and player_id are needed");
+            return envelope(WebReply::kMissingParameter, "player_type and player_id are needed");
         int type = 0;
         const auto [end, error] = std::from_chars(playerType->data(), playerType->data() + playerType->size(), type);
         if (error != std::errc{} || end != playerType->data() + playerType->size())
-            return envelope(kMissingParameter, "player_type is not a number");
+            return envelope(WebReply::kMissingParameter, "player_type is not a number");
         const std::string roleName = m_accounts.roleNameFor(type, *playerId);
         Json::Value data;
         data["loginServerIP"] = m_addresses.host;
@@ -135,7 +128,7 @@ std::string WebService::answer(const std::multimap<std::string, std::string>& pa
     return envelope(kUnknownRequest, "unknown request");
 }
 
-std::optional<std::string> WebService::mailPage(const std::multimap<std::string, std::string>& parameters) const
+std::optional<std::string> WebService::mailPage(const WebParameters& parameters) const
 {
     const auto roleName = parameter(parameters, "rolename");
     const auto client = parameter(parameters, "client_id");

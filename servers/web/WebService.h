@@ -31,9 +31,8 @@ public:
         std::string assets;
     };
 
-    /// Errors of the envelope.
+    /// The envelope's error for a request that no service answers.
     static constexpr int kUnknownRequest = 404;
-    static constexpr int kMissingParameter = 400;
 
     /// Listens at once on its own thread; port 0 takes a free one.
     WebService(AccountBook& accounts, Addresses addresses, const std::string& host, std::uint16_t port);
@@ -42,9 +41,9 @@ public:
     std::uint16_t port() const { return m_port; }
 
     /// The JSON text that answers a request's parameters; the HTTP side only carries it.
-    std::string answer(const std::multimap<std::string, std::string>& parameters) const;
+    std::string answer(const WebParameters& parameters) const;
     /// The mail or gift-bag page of a signed address, or nothing when the address is not one or its key is wrong.
-    std::optional<std::string> mailPage(const std::multimap<std::string, std::string>& parameters) const;
+    std::optional<std::string> mailPage(const WebParameters& parameters) const;
 
 private:
     AccountBook& m_accounts;

@@ -95,7 +95,7 @@ TEST_F(StoreCounterTest, ASignedOrderIsCreditedOnceWhenSettled)
                    {"product_id", "3001"},
                    {"key", wrongKey}})["errorNo"]
                   .asInt(),
-              StoreCounter::kBadSignature);
+              WebReply::kBadSignature);
 }
 
 TEST_F(StoreCounterTest, AnInGamePurchasePaysInTavoAndAsksForThePush)
@@ -109,7 +109,7 @@ TEST_F(StoreCounterTest, AnInGamePurchasePaysInTavoAndAsksForThePush)
     EXPECT_EQ(account().chips, AccountBook::kStartingChips + 50'000);
     EXPECT_THAT(pushed, testing::ElementsAre(account().userId));
 
-    EXPECT_EQ(buy("1001", "forged")["errorNo"].asInt(), StoreCounter::kBadSignature);
+    EXPECT_EQ(buy("1001", "forged")["errorNo"].asInt(), WebReply::kBadSignature);
     EXPECT_EQ(buy("1003")["errorNo"].asInt(), 0);
     EXPECT_EQ(buy("1003")["errorNo"].asInt(), StoreCounter::kNotEnoughTavo) << "15 Tavo left";
     EXPECT_DOUBLE_EQ(account().tavo, AccountBook::kStartingTavo - 35);

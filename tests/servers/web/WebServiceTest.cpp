@@ -56,8 +56,8 @@ TEST_F(WebServiceTest, AnswersTheLobbysRequestsAndRefusesWhatItDoesNotKnow)
     EXPECT_EQ(ask({{"name", "get_message_amount"}})["data"]["amount"]["mail"].asInt(), 1) << "the welcome mail";
 
     EXPECT_EQ(ask({{"name", "anything"}})["errorNo"].asInt(), WebService::kUnknownRequest);
-    EXPECT_EQ(ask(serverParam("1", ""))["errorNo"].asInt(), WebService::kMissingParameter);
-    EXPECT_EQ(ask(serverParam("guest", "x"))["errorNo"].asInt(), WebService::kMissingParameter);
+    EXPECT_EQ(ask(serverParam("1", ""))["errorNo"].asInt(), WebReply::kMissingParameter);
+    EXPECT_EQ(ask(serverParam("guest", "x"))["errorNo"].asInt(), WebReply::kMissingParameter);
 }
 
 TEST_F(WebServiceTest, TheMailPagesNeedTheirKeyAndShowTheNameEscaped)
@@ -143,8 +143,8 @@ TEST_F(SponsorDeskTest, ARequestSignedWrongOrForNobodyIsRefused)
 {
     EXPECT_EQ(ask({{"type", "proxy"}, {"name", "getproxyinfo"}, {"rolename", ann}, {"md5", signedBy(bob)}})["errorNo"]
                   .asInt(),
-              SponsorDesk::kBadSignature);
-    EXPECT_EQ(proxy("getproxyinfo", "nobody")["errorNo"].asInt(), SponsorDesk::kMissingParameter);
+              WebReply::kBadSignature);
+    EXPECT_EQ(proxy("getproxyinfo", "nobody")["errorNo"].asInt(), WebReply::kMissingParameter);
     const std::string code = proxy("getproxyinfo", ann)["data"]["code"].asString();
     EXPECT_EQ(ask({{"type", "proxy"},
                    {"name", "bind"},
@@ -153,7 +153,7 @@ TEST_F(SponsorDeskTest, ARequestSignedWrongOrForNobodyIsRefused)
                    {"mcode", code},
                    {"md5", signedBy("1" + bob + "TP0")}})["errorNo"]
                   .asInt(),
-              SponsorDesk::kBadSignature);
+              WebReply::kBadSignature);
     EXPECT_EQ(accounts.byRoleName(bob)->sponsor, 0u);
 }
 
