@@ -20,22 +20,27 @@ void CTopControlModule::init()
 {
     CUserManager::instance()->addEventListener(this);
     CLoginManager::instance()->addEventListener(this);
-    if (!m_pView && getRoot())
+    if (m_pView || !getRoot())
+        return;
+    if (CTopControlView* view = CTopControlView::create())
     {
-        m_pView = CTopControlView::create();
-        if (m_pView)
-            getRoot()->addChild(m_pView);
+        getRoot()->addChild(view);
+        m_pView = view;
     }
+}
+
+void CTopControlModule::setTopControlView(CTopControlView* view)
+{
+    m_pView = view;
 }
 
 void CTopControlModule::destroy()
 {
-    if (m_pView)
+    if (CTopControlView* view = std::exchange(m_pView, nullptr).get())
     {
-        m_pView->setGameViewEnterType(m_nEnterType);
+        view->setGameViewEnterType(m_nEnterType);
         if (m_nEnterType != GameViewEnterType::PlayNow)
-            m_pView->removeFromParent(true);
-        m_pView = nullptr;
+            view->removeFromParent(true);
     }
     m_pSettingView = nullptr;
     m_pUserInfoView = nullptr;

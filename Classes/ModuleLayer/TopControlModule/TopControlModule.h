@@ -52,11 +52,12 @@ public:
     void setTopControlViewVisible(bool visible);
     void UpdateUserExp(std::int32_t, std::int32_t) {}
 
-    CTopControlView* getView() const { return m_pView; }
-    void setTopControlView(CTopControlView* view) { m_pView = view; }
+    CTopControlView* getView() const { return m_pView.get(); }
+    void setTopControlView(CTopControlView* view);
 
 private:
-    CTopControlView* m_pView = nullptr;
+    // The bar's layer owns it; the bar may go with the scene, before this module's destroy.
+    stage::Weak<CTopControlView> m_pView;
     stage::Weak<CSettingView> m_pSettingView;
     stage::Weak<CUserInfoView> m_pUserInfoView;
     GameViewEnterType m_nEnterType = GameViewEnterType::None;
