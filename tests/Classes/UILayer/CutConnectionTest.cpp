@@ -21,15 +21,6 @@ constexpr int HandFrames = 30 * 40;
 
 struct CutConnection : LobbyScreens
 {
-    void settle(int frames)
-    {
-        for (int i = 0; i < frames; ++i)
-        {
-            servers.pump();
-            harness.frame();
-        }
-    }
-
     std::size_t commands()
     {
         std::size_t all = 0;

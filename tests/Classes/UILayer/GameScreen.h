@@ -4,6 +4,7 @@
 
 #include "Core/AppDelegate.h"
 #include "Core/GameMain.h"
+#include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 
 #include <Harness.h>
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,30 @@ protected:
                                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
                                             storage.string(), values));
         launch();
+    }
+
+    /// Frames until the condition holds. The web client, the sockets and the Java layer work in real time, so game
+    /// time is stepped and the wait is bounded by the wall clock.
+    bool runUntil(const std::function<bool()>& done)
+    {
+        for (const auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;)
+        {
+            harness.frame();
+            if (done())
+                return true;
+        }
+        return false;
+    }
+    bool runUntilShowing(std::string_view name)
+    {
+        return runUntil([&] { return harness.showing(name) != nullptr; });
+    }
+
+    /// The player has a chair at a table.
+    bool seated()
+    {
+        const CMD_GR_UserData* me = CUserManager::instance()->getMeUserData();
+        return me && me->wTableID != INVALID_TABLE && me->wChairID != INVALID_CHAIR;
     }
 
     CUIModule& ui() { return *CUIModule::instance(); }

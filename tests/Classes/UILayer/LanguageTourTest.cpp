@@ -12,7 +12,7 @@
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/MiniGameModule/MiniGameModule.h"
-#include "PracticeServers.h"
+#include "SteppedServers.h"
 #include "UILayer/Common/MessageTop.h"
 #include "UILayer/Common/UIDialog.h"
 #include "UILayer/Common/UIGoldRain.h"
@@ -22,7 +22,6 @@
 #include "UILayer/Table/GameView.h"
 
 #include <json/json.h>
-#include <stage/Clock.h>
 #include <stage/Text.h>
 
 #include <algorithm>
@@ -121,33 +120,7 @@ struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
 {
     LanguageTour() { launchWithJava(servers.webAddress(), GetParam()); }
 
-    /// Frames, with the servers pumped between them, until the condition holds; the web client and the sockets
-    /// work in real time, so the wait is bounded by the wall clock.
-    bool runUntil(const std::function<bool()>& done)
-    {
-        for (const auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;)
-        {
-            servers.pump();
-            harness.frame();
-            if (done())
-                return true;
-        }
-        return false;
-    }
-    bool runUntilShowing(std::string_view name)
-    {
-        return runUntil([&] { return harness.showing(name) != nullptr; });
-    }
-    void runFor(double seconds)
-    {
-        for (double passed = 0; passed < seconds; passed += Harness::Frame)
-        {
-            servers.pump();
-            harness.frame();
-        }
-    }
-
-    /// Frames, with the servers pumped, for that long on the wall clock.
+    /// Frames for that long on the wall clock.
     void runForAWhile(std::chrono::milliseconds realTime)
     {
         const auto end = std::chrono::steady_clock::now() + realTime;
@@ -170,12 +143,6 @@ struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
                 return;
             }
         FAIL() << "nobody else at the table";
-    }
-
-    bool seated()
-    {
-        const CMD_GR_UserData* me = CUserManager::instance()->getMeUserData();
-        return me && me->wTableID != INVALID_TABLE && me->wChairID != INVALID_CHAIR;
     }
 
     /// A point of the screen as English reads it, seen in the mirror for a language written from the right.
@@ -234,7 +201,7 @@ struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
     {
         ASSERT_TRUE(harness.tap(button)) << screen;
         ASSERT_TRUE(runUntilShowing(sign)) << screen;
-        runFor(1);
+        harness.run(1);
         runForAWhile(realTime);
         expectAFinishedScreen(screen);
     }
@@ -258,8 +225,7 @@ struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
         }
     }
 
-    practice::PracticeServers servers{
-        practice::ServerOptions{.clock = [] { return std::chrono::duration_cast<practice::Millis>(stage::now()); }}};
+    SteppedServers servers;
 };
 
 TEST_P(LanguageTour, EveryScreenFitsItsTexts)
@@ -275,7 +241,7 @@ TEST_P(LanguageTour, EveryScreenFitsItsTexts)
     ASSERT_TRUE(runUntilShowing("btnReceive"));
     // The newcomer guide opens under the reward with pages of its own; the tour goes on as a player who has seen it.
     CDialogModule::instance()->closeNewerGuide();
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("daily_reward");
     ASSERT_TRUE(harness.tap("btnReceive"));
     // The claimed chips rain down and take every touch until they have gone.
@@ -288,86 +254,86 @@ TEST_P(LanguageTour, EveryScreenFitsItsTexts)
 
     ASSERT_TRUE(harness.tap("btn_holdTables"));
     ASSERT_TRUE(runUntilShowing("btn_room"));
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("rooms");
 
     harness.tap(asRead(FirstRoom));
     ASSERT_TRUE(runUntilShowing("btn_fold")) << "the player's turn comes";
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("table");
     expectReadingOrder({{"btn_fold", "btn_raise"}});
 
     ASSERT_TRUE(harness.tap("btn_gameMenu"));
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("table_menu");
     harness.tap(stage::Director::instance().windowCentre());
-    runFor(1);
+    harness.run(1);
 
     ASSERT_TRUE(harness.tap("btn_myChip"));
     ASSERT_TRUE(runUntilShowing("lab_wordExchange"));
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("buy_in");
     ASSERT_TRUE(harness.tap("btn_cancel"));
-    runFor(1);
+    harness.run(1);
 
     ASSERT_TRUE(harness.tap("btn_raise"));
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("raise");
     harness.tap(Beside); // the raise panel
-    runFor(1);
+    harness.run(1);
 
     // The chat button stands with the controls, which go down for a while when the player's turn comes.
     ASSERT_TRUE(runUntilShowing("btn_msg"));
     ASSERT_TRUE(harness.tap("btn_msg"));
     ASSERT_TRUE(runUntilShowing("btn_send"));
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("chat");
     for (const char* tab : {"btn_face", "btn_history"})
     {
         ASSERT_TRUE(harness.tap(tab));
-        runFor(1);
+        harness.run(1);
         expectAFinishedScreen(std::string("chat_") + (tab + 4));
     }
     harness.tap(asRead(AboveTheRail)); // beside the chat panel
-    runFor(1);
+    harness.run(1);
 
     tapAnotherSeat();
     ASSERT_TRUE(runUntilShowing("btn_addFriend"));
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("player_card");
     harness.tap(asRead(AboveTheRail));
-    runFor(1);
+    harness.run(1);
 
     ASSERT_TRUE(harness.tap("btn_inviteFriends"));
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("table_friends");
 }
 
 TEST_P(LanguageTour, EveryDialogOfTheLobbyFitsItsTexts)
 {
     logIn();
-    runFor(1);
+    harness.run(1);
     claimTheReward();
     // The guide that a new player gets waited under the reward; its pages are turned with a swipe.
     for (int page = 1; page <= 4; ++page)
     {
         ASSERT_TRUE(runUntilShowing("cboxPage" + std::to_string(page)));
-        runFor(0.5);
+        harness.run(0.5);
         expectAFinishedScreen("guide_" + std::to_string(page), "pnl_newerGuide");
         harness.drag({900, 300}, {200, 300});
-        runFor(0.6);
+        harness.run(0.6);
     }
     ASSERT_TRUE(runUntilShowing("btnNovice"));
     expectAFinishedScreen("guide_choice");
     CDialogModule::instance()->closeGuideSelect();
-    runFor(0.5);
+    harness.run(0.5);
 
     visit("btn_store", "chb_chips", "store");
     ASSERT_TRUE(harness.tap("chb_vxCoins"));
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("store_tavo");
     ASSERT_TRUE(harness.tap("chb_items"));
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("store_items");
     leave("btn_close", "chb_chips");
 
@@ -381,7 +347,7 @@ TEST_P(LanguageTour, EveryDialogOfTheLobbyFitsItsTexts)
     leave("btn_back", "cbGiftBag");
     visit("btnRanking", "cBoxFriend", "ranking");
     ASSERT_TRUE(harness.tap("cBoxFriend"));
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("ranking_friends");
     leave("btnClose", "cBoxFriend");
     visit("btn_friends", "tfGiftTab", "friends");
@@ -391,7 +357,7 @@ TEST_P(LanguageTour, EveryDialogOfTheLobbyFitsItsTexts)
 
     visit("btn_userInfo", "chb_sponsor", "profile");
     ASSERT_TRUE(harness.tap("chb_sponsor"));
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("profile_sponsor");
     leave("btn_close", "chb_sponsor");
     visit("btn_setting", "btn_logOut", "settings");
@@ -408,34 +374,34 @@ TEST_P(LanguageTour, EveryDialogOfTheLobbyFitsItsTexts)
     visit("btnMiniGame", "btnScratch", "mini_games");
     ASSERT_TRUE(harness.tap("btnScratch"));
     ASSERT_TRUE(runUntilShowing("btnToScratch"));
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("scratch_help");
     ASSERT_TRUE(harness.tap("btnToScratch"));
     ASSERT_TRUE(runUntil([&] { return CMiniGameModule::instance()->getScratchCardView() != nullptr; }));
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("scratch_cards");
     scratchEveryCard();
     ASSERT_TRUE(runUntilShowing("tfWinCount"));
-    runFor(1);
+    harness.run(1);
     expectAFinishedScreen("settlement");
     ASSERT_TRUE(harness.tap("lab_close"));
-    runFor(0.5);
+    harness.run(0.5);
     CDialogModule::instance()->closeMiniGameLayer();
-    runFor(0.5);
+    harness.run(0.5);
 
     UIDialog::show("", ViewRecipe::text("msgbox_7"));
     ASSERT_TRUE(runUntilShowing("txa_msgContent"));
-    runFor(0.5);
+    harness.run(0.5);
     expectAFinishedScreen("dialog");
     ASSERT_TRUE(harness.tap("btn_ok"));
-    runFor(0.5);
+    harness.run(0.5);
 
     // A game invitation from a player with a long name, as the room server sends it.
     CMD_GF_Message invitation{};
     invitation.wType = SMT_GAME_INVITATION;
     setFieldText(invitation.szContent, "Alexandria Montgomery|10002|1001");
     ui().getMessageLayer()->addChild(CMessageTop::create(CMessageTop::RequestKind, invitation), CMessageTop::ZOrder);
-    runFor(0.6);
+    harness.run(0.6);
     expectAFinishedScreen("banner");
 }
 
@@ -443,5 +409,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageTour,
                          testing::Values("en_US", "fr_FR", "it_IT", "de_DE", "es_ES", "ru_RU", "ko_KR", "ja_JP",
                                          "hu_HU", "pt_PT", "ar_AE", "th_TH"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
-
 }

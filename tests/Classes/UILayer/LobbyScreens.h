@@ -4,12 +4,11 @@
 
 #include "GameScreen.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
+#include "SteppedServers.h"
 
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
-#include "PracticeServers.h"
 
-#include <stage/Clock.h>
 #include <stage/Java.h>
 
 #include <chrono>
@@ -30,22 +29,11 @@ struct LobbyScreens : GameScreen
         launchWithJava(web.value_or(servers.webAddress()));
     }
 
-    /// Frames, with the servers pumped between them, until the condition holds; the web client and the sockets
-    /// work in real time, so the game's time is stepped and the wait is bounded by the wall clock.
-    bool runUntil(const std::function<bool()>& done)
+    /// Frames of game time.
+    void settle(int frames)
     {
-        for (const auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;)
-        {
-            servers.pump();
+        for (int i = 0; i < frames; ++i)
             harness.frame();
-            if (done())
-                return true;
-        }
-        return false;
-    }
-    bool runUntilShowing(std::string_view name)
-    {
-        return runUntil([&] { return harness.showing(name) != nullptr; });
     }
 
     void shot(const std::string& name)
@@ -55,12 +43,6 @@ struct LobbyScreens : GameScreen
     }
 
     std::string textOf(std::string_view name) { return showing(name) ? showing(name)->text() : std::string("(none)"); }
-
-    bool seated()
-    {
-        const CMD_GR_UserData* me = CUserManager::instance()->getMeUserData();
-        return me && me->wTableID != INVALID_TABLE && me->wChairID != INVALID_CHAIR;
-    }
 
     bool inState(IGameStateBase* state) { return CGameStateManager::instance()->GetCurrentState() == state; }
 
@@ -81,6 +63,5 @@ struct LobbyScreens : GameScreen
         CDialogModule::instance()->closeDailylogReward();
     }
 
-    practice::PracticeServers servers{
-        practice::ServerOptions{.clock = [] { return std::chrono::duration_cast<practice::Millis>(stage::now()); }}};
+    SteppedServers servers;
 };

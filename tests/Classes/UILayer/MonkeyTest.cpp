@@ -102,15 +102,6 @@ struct Monkey : LobbyScreens
                 std::uniform_real_distribution<float>(0, size.height)(random)};
     }
 
-    void settle(int frames)
-    {
-        for (int i = 0; i < frames; ++i)
-        {
-            servers.pump();
-            harness.frame();
-        }
-    }
-
     void act()
     {
         const int roll = std::uniform_int_distribution(0, 99)(random);

@@ -2,14 +2,12 @@
 // text on them may be cut. Shots go to the folder that TAVO_SHOTS names, when it is set, to be looked at.
 #include "../GameScreen.h"
 
+#include "../SteppedServers.h"
 #include "Core/LanguageManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
-#include "PracticeServers.h"
 
 #include <json/json.h>
-#include <stage/Clock.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <sstream>
 
@@ -20,28 +18,12 @@ struct SettingLanguages : GameScreen, testing::WithParamInterface<const char*>
 {
     SettingLanguages() { launchWithJava(servers.webAddress(), GetParam()); }
 
-    bool runUntil(const std::function<bool()>& done)
-    {
-        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-             std::chrono::steady_clock::now() < end;)
-        {
-            servers.pump();
-            harness.frame();
-            if (done())
-                return true;
-        }
-        return false;
-    }
     /// Opens by a tap and waits for the screen, its animations and its web answers.
     void open(std::string_view button, std::string_view shown)
     {
         ASSERT_TRUE(harness.tap(button)) << button;
         ASSERT_TRUE(runUntil([&] { return harness.showing(shown) && !ui().isLoadingShown(); })) << button;
-        for (int frame = 0; frame < 30; ++frame)
-        {
-            servers.pump();
-            harness.frame();
-        }
+        harness.run(1);
     }
 
     /// The texts that are cut on the screen.
@@ -58,8 +40,7 @@ struct SettingLanguages : GameScreen, testing::WithParamInterface<const char*>
         EXPECT_THAT(cut, testing::IsEmpty()) << screen;
     }
 
-    practice::PracticeServers servers{
-        practice::ServerOptions{.clock = [] { return std::chrono::duration_cast<practice::Millis>(stage::now()); }}};
+    SteppedServers servers;
 };
 
 TEST_P(SettingLanguages, NoTextOfTheProfileOrTheSettingsIsCut)

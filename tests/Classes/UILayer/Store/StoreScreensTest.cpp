@@ -1,16 +1,15 @@
 #include "../GameScreen.h"
 
+#include "../SteppedServers.h"
 #include "Core/UIUnity.h"
 #include "Core/VxJson.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "Platform/DataPool.h"
 #include "Platform/PayItemList.h"
-#include "PracticeServers.h"
 #include "UILayer/Common/ViewRecipe.h"
 #include "UILayer/Store/StoreView.h"
 
-#include <stage/Clock.h>
 #include <stage/Java.h>
 #include <stage/Label.h>
 
@@ -38,17 +37,6 @@ struct StoreScreens : GameScreen
         CDialogModule::instance()->closeNewerGuide();
     }
 
-    bool runUntil(const std::function<bool()>& done)
-    {
-        for (const auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;)
-        {
-            servers.pump();
-            harness.frame();
-            if (done())
-                return true;
-        }
-        return false;
-    }
     /// Lets what is under way settle: the web answer, the push and the Java callbacks.
     void settle()
     {
@@ -66,8 +54,7 @@ struct StoreScreens : GameScreen
     practice::Account account() { return *servers.accounts().byUser(CUserManager::instance()->getGlobalUserID()); }
     const GlobalUserData& me() { return CUserManager::instance()->getGlobalUserData(); }
 
-    practice::PracticeServers servers{practice::ServerOptions{
-        .clock = [] { return std::chrono::duration_cast<practice::Millis>(stage::now()); }, .assets = TAVO_ASSETS_DIR}};
+    SteppedServers servers{TAVO_ASSETS_DIR};
 };
 
 TEST_F(StoreScreens, ChipsBoughtWithTavoAndTavoBoughtWithMoneyLeaveTheBalancesOfTheServer)

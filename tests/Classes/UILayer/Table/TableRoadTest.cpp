@@ -25,15 +25,6 @@ struct TableRoad : LobbyScreens, testing::WithParamInterface<Hall>
 {
     static constexpr int FramesPerSecond = 30;
 
-    void settle(int frames)
-    {
-        for (int i = 0; i < frames; ++i)
-        {
-            servers.pump();
-            harness.frame();
-        }
-    }
-
     /// Frames until the condition holds, for at most that much game time.
     bool playUntil(const std::function<bool()>& done, int seconds)
     {
