@@ -12,6 +12,7 @@
 #include "ModuleLayer/DialogModule/DialogModule.h"
 #include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/MiniGameModule/MiniGameModule.h"
+#include "Platform/WebPageView.h"
 #include "SteppedServers.h"
 #include "UILayer/Common/MessageTop.h"
 #include "UILayer/Common/UIDialog.h"
@@ -25,7 +26,6 @@
 #include <stage/Text.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
@@ -33,16 +33,14 @@
 namespace
 {
 
-using namespace std::chrono_literals;
-
 /// The first room of the hold'em hall's junior level, which a new player's chips cover, as English reads it.
 constexpr stage::Vec2 FirstRoom{189, 400};
 /// A point on the felt where no seat, panel or button lies.
 constexpr stage::Vec2 Beside{300, 400};
 /// A point above the rail between two seats, clear of every panel that the table opens.
 constexpr stage::Vec2 AboveTheRail{340, 600};
-/// How long a web page takes to be painted, on the wall clock.
-constexpr std::chrono::milliseconds MailPage = 2500ms;
+/// The dialog shows a web page, which is painted off the main thread in real time.
+constexpr bool WithPage = true;
 
 /// A showing widget, as the driver describes it.
 struct Shown
@@ -120,11 +118,11 @@ struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
 {
     LanguageTour() { launchWithJava(servers.webAddress(), GetParam()); }
 
-    /// Frames for that long on the wall clock.
-    void runForAWhile(std::chrono::milliseconds realTime)
+    /// The page view shows once the first picture of its page has come, and the loading mask, which takes every
+    /// touch, goes once the page has finished.
+    bool pageShown()
     {
-        const auto end = std::chrono::steady_clock::now() + realTime;
-        runUntil([&] { return std::chrono::steady_clock::now() >= end; });
+        return runUntil([&] { return harness.showing(WebPageView::Name) && !ui().isLoadingShown(); });
     }
 
     /// Taps the avatar of a seat where a computer player sits, which opens his card.
@@ -196,13 +194,13 @@ struct LanguageTour : GameScreen, testing::WithParamInterface<const char*>
     }
 
     /// Opens a dialog of the lobby by its button, looks at it and closes it with the back key.
-    void visit(std::string_view button, std::string_view sign, const std::string& screen,
-               std::chrono::milliseconds realTime = {})
+    void visit(std::string_view button, std::string_view sign, const std::string& screen, bool page = false)
     {
         ASSERT_TRUE(harness.tap(button)) << screen;
         ASSERT_TRUE(runUntilShowing(sign)) << screen;
         harness.run(1);
-        runForAWhile(realTime);
+        if (page)
+            ASSERT_TRUE(pageShown()) << screen;
         expectAFinishedScreen(screen);
     }
     /// Closes it with its close button.
@@ -339,10 +337,9 @@ TEST_P(LanguageTour, EveryDialogOfTheLobbyFitsItsTexts)
 
     visit("btn_task", "task_info", "tasks");
     leave("btnClose", "task_info");
-    // The mail and gift pages are painted off the main thread, in real time.
-    visit("btn_mail", "cbGiftBag", "mail", MailPage);
+    visit("btn_mail", "cbGiftBag", "mail", WithPage);
     ASSERT_TRUE(harness.tap("cbGiftBag"));
-    runForAWhile(MailPage);
+    ASSERT_TRUE(pageShown());
     expectAFinishedScreen("gift_bags");
     leave("btn_back", "cbGiftBag");
     visit("btnRanking", "cBoxFriend", "ranking");
@@ -352,7 +349,7 @@ TEST_P(LanguageTour, EveryDialogOfTheLobbyFitsItsTexts)
     leave("btnClose", "cBoxFriend");
     visit("btn_friends", "tfGiftTab", "friends");
     leave("btnClose", "tfGiftTab");
-    visit("btn_activity", "btnActivityTab", "activity", MailPage);
+    visit("btn_activity", "btnActivityTab", "activity", WithPage);
     leave("btnClose", "btnActivityTab");
 
     visit("btn_userInfo", "chb_sponsor", "profile");
@@ -364,11 +361,11 @@ TEST_P(LanguageTour, EveryDialogOfTheLobbyFitsItsTexts)
     for (const char* tab : {"btn_settingType1", "btn_settingType2"})
     {
         ASSERT_TRUE(harness.tap(tab));
-        runForAWhile(MailPage);
+        harness.run(1);
         expectAFinishedScreen(std::string("settings_") + tab);
     }
     leave("btn_return", "btn_settingType0");
-    visit("btn_help", "btn_settingType0", "help", MailPage);
+    visit("btn_help", "btn_settingType0", "help");
     leave("btn_return", "btn_settingType0");
 
     visit("btnMiniGame", "btnScratch", "mini_games");
