@@ -9,6 +9,7 @@
 
 #include "Data/LogonRecords.h"
 #include "Data/PacketHelper.h"
+#include "support/PackedField.h"
 
 #include <gmock/gmock.h>
 
@@ -17,13 +18,6 @@
 
 namespace practice
 {
-
-/// A packed field's value, for the matchers, which take references.
-template <class T>
-T copied(T value)
-{
-    return value;
-}
 
 struct SentPacket
 {

@@ -3,6 +3,7 @@
 #include "ComLayer/SocketManager.h"
 #include "LogicLayer/ChatManager/ChatManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "support/PackedField.h"
 
 #include <stage/Log.h>
 
@@ -13,12 +14,6 @@ namespace
 
 using loopback::Bytes;
 using testing::ElementsAre;
-
-template <class T>
-T value(T field)
-{
-    return field;
-}
 
 Bytes chatRecord(std::uint32_t sender, std::uint32_t target, std::string_view text)
 {
@@ -174,8 +169,8 @@ TEST_F(Chat, ALongMessageIsCutAtAWholeCharacterAndSaysItsRealLength)
     EXPECT_EQ(sent.command, (CMD_Command{MDM_GF_FRAME, SUB_GF_USER_CHAT}));
     ASSERT_EQ(sent.payload.size(), ChatHeadSize + text.size() + 1);
     const auto chat = Payload(sent.payload).padded<CMD_GF_UserChat>();
-    EXPECT_EQ(value(chat.wChatLength), text.size() + 1);
-    EXPECT_EQ(value(chat.dwSendUserID), 500u);
+    EXPECT_EQ(copied(chat.wChatLength), text.size() + 1);
+    EXPECT_EQ(copied(chat.dwSendUserID), 500u);
     EXPECT_EQ(fieldText(chat.szChatMessage), text);
 
     EXPECT_FALSE(manager->actSendMagic(CChatManager::StandingUser, 0, "MAGIC:rose:1"));

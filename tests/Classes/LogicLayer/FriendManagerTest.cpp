@@ -12,6 +12,7 @@
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ScreenProbe.h"
 #include "ServerParams.h"
+#include "support/PackedField.h"
 
 #include <stage/Clock.h>
 #include <stage/Log.h>
@@ -25,12 +26,6 @@ namespace
 
 using loopback::Bytes;
 using testing::ElementsAre;
-
-template <class T>
-T value(T field)
-{
-    return field;
-}
 
 CMD_GP_FriendInfo friendRecord(std::uint32_t user, std::uint16_t count, const char* name = "f")
 {
@@ -258,8 +253,8 @@ TEST_F(Friends, TheCommandsOnBothServersTakeTheCurrentOnesForm)
     auto body = Payload(sent.payload).exactly<FriendRequestBody>();
     ASSERT_TRUE(body);
     EXPECT_EQ(fieldText(body->szName), "Me");
-    EXPECT_EQ(value(body->dwFirstID), 42u);
-    EXPECT_EQ(value(body->dwSecondID), Me);
+    EXPECT_EQ(copied(body->dwFirstID), 42u);
+    EXPECT_EQ(copied(body->dwSecondID), Me);
 
     switchToRoom();
     const struct
@@ -280,8 +275,8 @@ TEST_F(Friends, TheCommandsOnBothServersTakeTheCurrentOnesForm)
         EXPECT_EQ(sent.command, (CMD_Command{MDM_GR_USER, form.sub}));
         body = Payload(sent.payload).exactly<FriendRequestBody>();
         ASSERT_TRUE(body);
-        EXPECT_EQ(value(body->dwFirstID), form.first) << form.sub;
-        EXPECT_EQ(value(body->dwSecondID), form.second) << form.sub;
+        EXPECT_EQ(copied(body->dwFirstID), form.first) << form.sub;
+        EXPECT_EQ(copied(body->dwSecondID), form.second) << form.sub;
         EXPECT_EQ(fieldText(body->szName), form.sub == SUB_GR_FRIEND_ADD ? "" : "Me") << form.sub;
     }
     ASSERT_TRUE(manager->onRequestJoinFriendRoom(42));
@@ -302,8 +297,8 @@ TEST_F(Friends, ALongNameIsCutBetweenCharactersInTheInvitation)
     const auto invite = Payload(sent.payload).exactly<FriendInviteRequest>();
     ASSERT_TRUE(invite);
     EXPECT_EQ(fieldText(invite->szName), std::string(29, 'a') + "\xC3\xA9");
-    EXPECT_EQ(value(invite->wRoomID), 1202);
-    EXPECT_EQ(value(invite->dwFriendID), 42u);
+    EXPECT_EQ(copied(invite->wRoomID), 1202);
+    EXPECT_EQ(copied(invite->dwFriendID), 42u);
 }
 
 TEST_F(Friends, AJoinFromTheTableKeepsTheSeatWhenTheChipsAreTooFew)

@@ -13,6 +13,7 @@
 #include "ServerParams.h"
 #include "UILayer/DailyLog/DailylogReward.h"
 #include "UILayer/NewerGuide/NewerGuide.h"
+#include "support/PackedField.h"
 
 #include <stage/Clock.h>
 #include <stage/Log.h>
@@ -24,12 +25,6 @@ namespace
 
 using loopback::Bytes;
 using testing::ElementsAre;
-
-template <class T>
-T value(T field)
-{
-    return field;
-}
 
 std::string roleOf(std::size_t length)
 {
@@ -121,15 +116,15 @@ TEST_F(Logon, AGuestSendsTheRoleNameCutToEachFieldAndTheDeviceItem)
     ASSERT_EQ(sent.payload.size(), CLoginManager::LogonRequestSize);
     EXPECT_EQ(sent.payload.size(), 193u);
     const auto request = Payload(sent.payload).leading<RegisterAccounts>();
-    EXPECT_EQ(value(request->wFaceID), 1);
+    EXPECT_EQ(copied(request->wFaceID), 1);
     EXPECT_LE(request->cbGender, 1);
-    EXPECT_EQ(value(request->dwPlazaVersion), PLAZA_VERSION);
+    EXPECT_EQ(copied(request->dwPlazaVersion), PLAZA_VERSION);
     EXPECT_EQ(fieldText(request->szSpreader), "");
     EXPECT_EQ(fieldText(request->szAccounts), roleOf(32));
     EXPECT_EQ(fieldText(request->szPassWord), roleOf(33));
     EXPECT_EQ(fieldText(request->szNickName), roleOf(32));
-    EXPECT_EQ(value(request->wReserved), 1);
-    EXPECT_EQ(value(request->wLoginType), LOGIN_TYPE_GUEST);
+    EXPECT_EQ(copied(request->wReserved), 1);
+    EXPECT_EQ(copied(request->wLoginType), LOGIN_TYPE_GUEST);
     EXPECT_EQ(fieldText(request->szFacebookID), "");
     const Bytes tail(sent.payload.begin() + 173, sent.payload.end());
     EXPECT_EQ(tail, (Bytes{16, 0, 0xE8, 3, 5, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -143,11 +138,11 @@ TEST_F(Logon, AFacebookLogonCarriesTheProfile)
         const loopback::Packet sent = logOn("role-1", LOGIN_TYPE_FACEBOOK, &profile);
         const auto request = Payload(sent.payload).leading<RegisterAccounts>();
         ASSERT_TRUE(request);
-        EXPECT_EQ(value(request->wFaceID), 10);
+        EXPECT_EQ(copied(request->wFaceID), 10);
         EXPECT_EQ(request->cbGender, expected) << gender;
         EXPECT_EQ(fieldText(request->szNickName), "Ann Lee");
         EXPECT_EQ(fieldText(request->szFacebookID), "fb-77");
-        EXPECT_EQ(value(request->wLoginType), LOGIN_TYPE_FACEBOOK);
+        EXPECT_EQ(copied(request->wLoginType), LOGIN_TYPE_FACEBOOK);
         // A fresh connection for the next profile, with the manager listening to it.
         CSocketManager::release();
         CLoginManager::instance()->init();

@@ -3,6 +3,7 @@
 #include "LogicLayer/GameManager/GameManager.h"
 #include "LogicLayer/TableManager/TableManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "support/PackedField.h"
 
 #include <stage/Log.h>
 
@@ -13,12 +14,6 @@ namespace
 
 using testing::ElementsAre;
 using Bytes = std::vector<std::uint8_t>;
-
-template <class T>
-T value(T field)
-{
-    return field;
-}
 
 /// A room with six tables and its users, delivered packets by hand; the table's events are written down.
 struct RoomUsers : testing::Test, IGameEvent
@@ -149,7 +144,7 @@ TEST_F(RoomUsers, TableListsRebuildTheTablesAndBadOnesChangeNothing)
 TEST_F(RoomUsers, AnEnteringUserHasNoSeatUntilTheStatusSaysSo)
 {
     enter(Other);
-    EXPECT_EQ(value(CUserManager::instance()->getUserData(Other)->wTableID), INVALID_TABLE);
+    EXPECT_EQ(copied(CUserManager::instance()->getUserData(Other)->wTableID), INVALID_TABLE);
     deliverBytes(MDM_GR_USER, SUB_GR_ENTER_GAME, Bytes(117));
     EXPECT_EQ(CUserManager::instance()->getUserDataList().size(), 2u);
 }
@@ -212,7 +207,7 @@ TEST_F(RoomUsers, AStatusFromATableThatIsGoneChangesNothing)
     seat(Other, 5, 5);
     tableList(3);
     status(Other, 1, 1, UserStatus::Sitting);
-    EXPECT_EQ(value(CUserManager::instance()->getUserData(Other)->wTableID), 5);
+    EXPECT_EQ(copied(CUserManager::instance()->getUserData(Other)->wTableID), 5);
     EXPECT_TRUE(told.empty());
 }
 
@@ -268,7 +263,7 @@ TEST_F(RoomUsers, AUserWhoComesTheOlderWayIsAddedWithTheNameThatFits)
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(fieldText(user->szUserName), "Ann");
     EXPECT_EQ(fieldText(user->szFaceCode), "") << "a face code too long for its field is left out";
-    EXPECT_EQ(value(user->wTableID), INVALID_TABLE);
+    EXPECT_EQ(copied(user->wTableID), INVALID_TABLE);
     room.OnSUB_GR_USER_COME(Payload(Bytes(181)));
     EXPECT_EQ(CUserManager::instance()->getUserDataList().size(), 2u);
 }

@@ -1,6 +1,7 @@
 #include "LogicLayer/UserManager/UserManager.h"
 
 #include "Data/LogonRecords.h"
+#include "support/PackedField.h"
 
 #include <stage/Log.h>
 
@@ -10,13 +11,6 @@ namespace
 {
 
 using testing::ElementsAre;
-
-/// A packed field's value, for the matchers, which take references.
-template <class T>
-T value(T field)
-{
-    return field;
-}
 
 /// The user manager on the bus, with a listener that writes down what it is told.
 struct UserRecords : testing::Test, IUserEvent
@@ -66,8 +60,8 @@ TEST_F(UserRecords, APushKeepsEveryBitOfTheChipsAndTheFractionOfTheBalance)
     users->getGlobalUserData().cbMonthCardType = 3;
     push({0, 0, 12.9f, 3'000'000'000});
     const GlobalUserData& me = users->getGlobalUserData();
-    EXPECT_EQ(value(me.lScore), 3'000'000'000);
-    EXPECT_FLOAT_EQ(value(me.fTavoCoin), 12.9f);
+    EXPECT_EQ(copied(me.lScore), 3'000'000'000);
+    EXPECT_FLOAT_EQ(copied(me.fTavoCoin), 12.9f);
     EXPECT_EQ(me.cbDiamondType, 2) << "a kind of 0 leaves the kind as it was";
     EXPECT_EQ(me.cbMonthCardType, 3);
     // The labels get the whole number of the balance.
@@ -91,7 +85,7 @@ TEST_F(UserRecords, SettersStoreAndTell)
     users->updateUserGender(1);
     users->updateUserName(std::string(40, 'n').c_str());
     users->updateUserName(nullptr);
-    EXPECT_EQ(value(users->getGlobalUserData().wFaceID), 3);
+    EXPECT_EQ(copied(users->getGlobalUserData().wFaceID), 3);
     EXPECT_EQ(fieldText(users->getGlobalUserData().szName), std::string(31, 'n'));
     EXPECT_THAT(told, ElementsAre("face 65539", "gender 1", "name " + std::string(31, 'n')));
 }
@@ -101,11 +95,12 @@ TEST_F(UserRecords, RoomUsersAreKeptOncePerIdAndLookedUpByTheirChairAtThePlayers
     EXPECT_EQ(users->getGlobalChair(), INVALID_CHAIR) << "no own record yet";
     users->OnAddUserItem(user(40, 2, 3));
     users->OnAddUserItem(user(90, 7, 3));
-    EXPECT_EQ(value(users->getUserDataByChairID(3)->dwUserID), 40u) << "without an own table the smaller id";
+    EXPECT_EQ(copied(users->getUserDataByChairID(3)->dwUserID), 40u) << "without an own table the smaller id";
 
     users->OnAddUserItem(user(Me, 7, 1));
     users->OnAddUserItem(user(60, 7, 3, UserStatus::LookingOn));
-    EXPECT_EQ(value(users->getUserDataByChairID(3)->dwUserID), 90u) << "not the stranger at table 2, not the looker-on";
+    EXPECT_EQ(copied(users->getUserDataByChairID(3)->dwUserID), 90u)
+        << "not the stranger at table 2, not the looker-on";
     EXPECT_EQ(users->getUserDataByChairID(5), nullptr);
 
     users->OnAddUserItem(user(90, INVALID_TABLE, INVALID_CHAIR));
@@ -128,8 +123,8 @@ TEST_F(UserRecords, TheOwnScoreFollowsTheRoomAndAStrangersDoesNot)
     users->OnUpdateUserScore(71, 0, score);
     EXPECT_TRUE(told.empty());
     users->OnUpdateUserScore(Me, 0, score);
-    EXPECT_EQ(value(users->getMeUserData()->lRestScore), 7);
-    EXPECT_EQ(value(users->getGlobalUserData().dwExperience), 33u);
+    EXPECT_EQ(copied(users->getMeUserData()->lRestScore), 7);
+    EXPECT_EQ(copied(users->getGlobalUserData().dwExperience), 33u);
     EXPECT_THAT(told, ElementsAre("chips 5000000000"));
 }
 
