@@ -1,4 +1,5 @@
 #include "dealer/HoldemHand.h"
+#include "WrittenCards.h"
 #include "dealer/ComputerPlayer.h"
 
 #include <gmock/gmock.h>
@@ -11,17 +12,6 @@ namespace
 {
 
 using testing::ElementsAre;
-
-// Cards written as a player writes them: "Ah Td 2c".
-std::vector<Card> cards(std::string_view text)
-{
-    static constexpr std::string_view kValues = "A23456789TJQK", kSuits = "cdhs";
-    std::vector<Card> result;
-    for (std::size_t i = 0; i + 1 < text.size(); i += 3)
-        result.push_back(
-            makeCard(static_cast<int>(kSuits.find(text[i + 1])), static_cast<int>(kValues.find(text[i])) + 1));
-    return result;
-}
 
 // A hand with blinds of 50 and 100. The stacked cards go to the dealt chairs in seat order, first cards then second
 // cards, then to the board.
