@@ -44,12 +44,6 @@ RoomService::RoomService(RoomConfig config, AccountBook& accounts, Outbox& outbo
 {
 }
 
-std::uint32_t RoomService::onlineCount() const
-{
-    return static_cast<std::uint32_t>(
-        std::ranges::count_if(m_members, [](const auto& entry) { return !entry.second.computer; }));
-}
-
 std::int64_t RoomService::paidIntoHands() const
 {
     std::int64_t paid = 0;

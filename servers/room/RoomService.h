@@ -51,7 +51,6 @@ public:
     void setSocial(SocialBook* social) { m_social = social; }
 
     const RoomConfig& config() const { return m_config; }
-    std::uint32_t onlineCount() const;
     /// The chips that a seated member has at the table, for a client's screen to be checked against.
     std::optional<std::int64_t> stackOf(std::uint32_t userId) const;
     /// Chips that players who left a hand in play have paid into its pot, which only its end hands out.

@@ -154,11 +154,9 @@ public:
     std::int32_t getRemainTime() const { return m_lRemainTime; }
     std::int64_t getTableScore(ChairId chair) const { return isChair(chair) ? m_lTableScore[chair] : 0; }
     std::int64_t getTotalScore(ChairId chair) const { return isChair(chair) ? m_lTotalScore[chair] : 0; }
-    std::int32_t getGameScore(ChairId chair) const { return isChair(chair) ? m_lGameScore[chair] : 0; }
     std::uint8_t getHandCardData(ChairId chair, std::size_t index) const;
     std::uint8_t getGameEndCard(ChairId chair, std::size_t index) const;
     std::uint8_t getGameCenterCard(std::size_t index) const;
-    std::uint8_t getCardType(ChairId chair) const { return isChair(chair) ? m_cbCardType[chair] : 0; }
     std::uint8_t getGameStatus() const { return m_cbGameStatus; }
     bool getEndFlag() const { return m_bEndFlag; }
     bool getForceExitTag() const { return m_bForceExitTag; }

@@ -86,7 +86,6 @@ public:
     std::int32_t getCurRoomID() const { return m_pCurRoom ? m_pCurRoom->getRoomID() : 0; }
     std::int32_t getAdaptRoomID() const { return m_rooms.empty() ? 0 : m_rooms.begin()->first; }
     void setRandomRoomId(std::int32_t roomId) { m_nRandomRoom = roomId; }
-    std::int32_t getRandomRoomId() const { return m_nRandomRoom; }
     void set_m_bEliminateFlag(bool flag) { m_bEliminateFlag = flag; }
     bool get_m_bEliminateFlag() const { return m_bEliminateFlag; }
 

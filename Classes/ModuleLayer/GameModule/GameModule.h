@@ -40,7 +40,6 @@ public:
     CFriendListView* createFriendListView();
 
     void set_m_bChangeEnterFlag(bool flag) { m_bChangeEnterFlag = flag; }
-    bool get_m_bChangeEnterFlag() const { return m_bChangeEnterFlag; }
     void set_m_blookFlag(bool flag) { m_blookFlag = flag; }
     bool get_m_blookFlag() const { return m_blookFlag; }
     void set_m_bChangeFlag(bool flag) { m_bChangeFlag = flag; }

@@ -46,7 +46,6 @@ public:
     void showFriendType(std::int32_t mode);
 
     bool isGiftMode() const;
-    std::int32_t currentType() const { return m_nType; }
 
 private:
     void createFriendItem();

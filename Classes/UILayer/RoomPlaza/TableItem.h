@@ -32,7 +32,6 @@ public:
     void poorScoreCallBack();
 
     stage::Widget* getItem() const { return m_pItem; }
-    bool isClosed() const { return m_bClosed; }
 
 private:
     stage::Widget* m_pItem = nullptr;
