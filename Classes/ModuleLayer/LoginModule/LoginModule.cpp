@@ -9,20 +9,24 @@
 void CLoginModule::init()
 {
     CLoginManager::instance()->addEventListener(this);
-    if (!m_pLoginView && getRoot())
+    stage::Layer* root = getRoot();
+    // A view whose layer went with its scene is no screen any more, even while the account centre keeps it alive.
+    if (!root || (m_pLoginView && m_pLoginView->parent() == root))
+        return;
+    if (CLoginView* view = CLoginView::create())
     {
-        m_pLoginView = CLoginView::create();
-        if (m_pLoginView)
-            getRoot()->addChild(m_pLoginView);
+        root->addChild(view);
+        m_pLoginView = view;
     }
 }
 
 void CLoginModule::destroy()
 {
-    if (!m_pLoginView)
+    CLoginView* view = std::exchange(m_pLoginView, nullptr).get();
+    if (!view)
         return;
     CLoginManager::instance()->removeEventListener(this);
-    std::exchange(m_pLoginView, nullptr)->removeFromParent(true);
+    view->removeFromParent(true);
 }
 
 void CLoginModule::onLoginFail(const std::string& text)

@@ -6,6 +6,8 @@
 #include "Core/Singleton.h"
 #include "LogicLayer/LoginManager/LoginManager.h"
 
+#include <stage/Object.h>
+
 #include <cstdint>
 #include <string>
 
@@ -24,10 +26,11 @@ public:
     /// 0 guest, 1 Facebook, 4 Google+; the server parameters keep it too.
     void setLoginType(std::int32_t type);
     std::int32_t getLoginType() const { return m_nLoginType; }
-    CLoginView* getLoginView() const { return m_pLoginView; }
+    CLoginView* getLoginView() const { return m_pLoginView.get(); }
     void bindFacebook();
 
 private:
-    CLoginView* m_pLoginView = nullptr;
+    // The login layer owns it, and it may go with the scene before this module's destroy.
+    stage::Weak<CLoginView> m_pLoginView;
     std::int32_t m_nLoginType = 0;
 };

@@ -16,6 +16,16 @@ namespace
 constexpr int ViewZ = 100;
 constexpr std::uint8_t ReturnButton = 0;
 
+/// A new view on the room-list layer, or null.
+template <class View>
+View* addView(stage::Layer& layer)
+{
+    View* view = View::create();
+    if (view)
+        layer.addChild(view, ViewZ, 0);
+    return view;
+}
+
 }
 
 void CRoomPlazaModule::init()
@@ -26,16 +36,16 @@ void CRoomPlazaModule::init()
 
 void CRoomPlazaModule::destroy()
 {
-    if (m_pRoomPlazaView)
+    if (CRoomPlazaView* view = std::exchange(m_pRoomPlazaView, nullptr).get())
     {
         CRoomPlazaManager::instance()->removeEventListener(this);
-        std::exchange(m_pRoomPlazaView, nullptr)->removeFromParent(true);
+        view->removeFromParent(true);
         CTopControlModule::instance()->destroy();
     }
-    if (m_pEliminateView)
+    if (CEliminateView* view = std::exchange(m_pEliminateView, nullptr).get())
     {
         CRoomPlazaManager::instance()->removeEventListener(this);
-        std::exchange(m_pEliminateView, nullptr)->removeFromParent(true);
+        view->removeFromParent(true);
     }
 }
 
@@ -46,12 +56,11 @@ void CRoomPlazaModule::onEnterRoomPlaza()
         return;
     if (CRoomPlazaManager::instance()->get_m_bEliminateFlag())
     {
-        if (!m_pEliminateView && (m_pEliminateView = CEliminateView::create()))
-            layer->addChild(m_pEliminateView, ViewZ, 0);
+        if (!m_pEliminateView)
+            m_pEliminateView = addView<CEliminateView>(*layer);
     }
-    else if (!m_pRoomPlazaView && (m_pRoomPlazaView = CRoomPlazaView::create()))
+    else if (!m_pRoomPlazaView && (m_pRoomPlazaView = addView<CRoomPlazaView>(*layer)))
     {
-        layer->addChild(m_pRoomPlazaView, ViewZ, 0);
         CTopControlModule* top = CTopControlModule::instance();
         top->init();
         top->actShowReturnORSetting(ReturnButton);

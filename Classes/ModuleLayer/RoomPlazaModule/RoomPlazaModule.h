@@ -6,6 +6,8 @@
 #include "Core/Singleton.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 
+#include <stage/Object.h>
+
 #include <cstdint>
 #include <string>
 
@@ -23,10 +25,11 @@ public:
 
     void init();
     void destroy();
-    CRoomPlazaView* getRoomPlazaView() const { return m_pRoomPlazaView; }
-    CEliminateView* getEliminateView() const { return m_pEliminateView; }
+    CRoomPlazaView* getRoomPlazaView() const { return m_pRoomPlazaView.get(); }
+    CEliminateView* getEliminateView() const { return m_pEliminateView.get(); }
 
 private:
-    CRoomPlazaView* m_pRoomPlazaView = nullptr;
-    CEliminateView* m_pEliminateView = nullptr;
+    // The room-list layer owns them, and they may go with the scene before this module's destroy.
+    stage::Weak<CRoomPlazaView> m_pRoomPlazaView;
+    stage::Weak<CEliminateView> m_pEliminateView;
 };

@@ -53,6 +53,13 @@ protected:
 
     /// Launches the game as the host does.
     void launch() { ASSERT_TRUE(application.didFinishLaunching({})); }
+    /// Lets the scene go, views and all, without any screen's exit, as it goes between two tests in one process; then
+    /// launches anew on new layers.
+    void relaunch()
+    {
+        stage::Director::instance().end();
+        launch();
+    }
 
     /// Starts the Java layer as a device does before the game, with these web services and this language in the
     /// start-up values, then launches the game.

@@ -51,4 +51,18 @@ TEST_F(RoomPlazaScreen, WithoutTheFlagTheRoomListComesAndClearsTheOldBannersToo)
     EXPECT_TRUE(ui().getMessageLayer()->children().empty());
 }
 
+TEST_F(RoomPlazaScreen, AListGoneWithItsSceneIsLeftAloneAndMadeAgain)
+{
+    CRoomPlazaManager::instance()->set_m_bEliminateFlag(false);
+    rooms.onEnterRoomPlaza();
+    ASSERT_NE(rooms.getRoomPlazaView(), nullptr);
+
+    relaunch();
+    EXPECT_EQ(rooms.getRoomPlazaView(), nullptr);
+    rooms.onUpdateRoom(1);
+    rooms.onEnterRoomPlaza();
+    ASSERT_NE(rooms.getRoomPlazaView(), nullptr);
+    EXPECT_EQ(rooms.getRoomPlazaView()->parent(), ui().getRoomPlazaLayer());
+}
+
 }

@@ -15,9 +15,7 @@ TEST_F(TopControlModule, ABarFreedWithItsSceneIsLeftAloneAndMadeAgain)
     harness.frame();
     ASSERT_NE(module->getView(), nullptr);
 
-    // The scene goes, bar and all, without the lobby's exit, as between two tests; a new launch lays new layers.
-    stage::Director::instance().end();
-    launch();
+    relaunch();
     EXPECT_EQ(module->getView(), nullptr);
     module->updateUserLscore(5);
     module->UpdateUserInfo();
