@@ -65,12 +65,12 @@ std::string sections(const std::array<Section, N>& items)
     return body;
 }
 
-std::string document(std::string_view body)
+}
+
+std::string HelpPages::document(std::string_view body)
 {
     return fmt::format(R"(<!DOCTYPE html><html><head><meta charset="utf-8">{}</head><body>{}</body></html>)", kStyle,
                        body);
-}
-
 }
 
 std::string HelpPages::escaped(std::string_view text)

@@ -141,26 +141,12 @@ std::optional<std::string> WebService::mailPage(const WebParameters& parameters)
     if (!account || (*type != "mail" && *type != "giftbag"))
         return std::nullopt;
     // The name is the player's own text: it goes into the page escaped.
-    std::string name;
-    for (const char c : account->name)
-        switch (c)
-        {
-        case '<': name += "&lt;"; break;
-        case '>': name += "&gt;"; break;
-        case '&': name += "&amp;"; break;
-        case '"': name += "&quot;"; break;
-        default: name += c;
-        }
+    const std::string name = HelpPages::escaped(account->name);
     const bool mail = *type == "mail";
-    return fmt::format(
-        R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
-body {{ margin: 0; background: #131F2D; color: #F4F1E8; font-family: Inter, sans-serif; }}
-.item {{ margin: 16px; padding: 16px 20px; border-radius: 16px; background: #1D2E40; border: 1px solid rgba(255,255,255,.12); }}
-h2 {{ margin: 0 0 8px; font-size: 20px; color: #FBD87A; }} p {{ margin: 0; font-size: 16px; color: #B9C6D3; }}
-</style></head><body><div class="item"><h2>{}</h2><p>{}</p></div></body></html>)",
-        mail ? "Welcome to Tavo Poker" : "Starter gift bag",
+    return HelpPages::document(fmt::format(
+        R"(<div class="item"><h2>{}</h2><p>{}</p></div>)", mail ? "Welcome to Tavo Poker" : "Starter gift bag",
         mail ? fmt::format("Hello {}, your friends Lucia, Marco and Yuki are waiting at the tables.", name)
-             : std::string("A present of chips waits for you in the friends window."));
+             : std::string("A present of chips waits for you in the friends window.")));
 }
 
 }
