@@ -5,6 +5,7 @@
 #include "core/RoomCatalog.h"
 #include "login/LoginService.h"
 #include "room/RoomService.h"
+#include "support/RoomLogonPacket.h"
 #include "web/WebService.h"
 
 #include "Data/HandRecords.h"
@@ -55,16 +56,7 @@ CMD_Command commandFrom(FuzzedDataProvider& input)
 std::vector<std::uint8_t> roomLogon(AccountBook& accounts, LinkId link)
 {
     const auto account = accounts.byRoleName(accounts.roleNameFor(1, "device-" + std::to_string(link)));
-    RoomLogonRequest request{};
-    request.dwPlazaVersion = PLAZA_VERSION;
-    request.dwUserID = account->userId;
-    setFieldText(request.szPassWord, accounts.issueRoomPassword(account->userId));
-    request.wReserved = 1;
-    std::vector<std::uint8_t> packet(sizeof request + sizeof(tagDataDescribe) + sizeof(DeviceSerialItem));
-    std::memcpy(packet.data(), &request, sizeof request);
-    CSendPacketHelper(std::span(packet).subspan(sizeof request))
-        .AddPacket(Payload::of(DeviceSerialItem{DEVICE_SYSTEM_VERSION, {}}), DTP_DEVICE_SERIAL);
-    return packet;
+    return roomLogonPacket(account->userId, accounts.issueRoomPassword(account->userId));
 }
 
 /// Counts the chips of every account and those paid into hands still in play; an account made since the last count

@@ -1,5 +1,6 @@
 #include "PracticeServers.h"
 #include "servers/ServerHarness.h"
+#include "support/RoomLogonPacket.h"
 
 #include "Data/PacketHead.h"
 #include "Data/PacketHelper.h"
@@ -134,16 +135,7 @@ protected:
 
     void logOnToRoom(WireClient& room)
     {
-        RoomLogonRequest request{};
-        request.dwPlazaVersion = PLAZA_VERSION;
-        request.dwUserID = userId;
-        setFieldText(request.szPassWord, password);
-        request.wReserved = 1;
-        std::array<std::uint8_t, sizeof request + 20> packet{};
-        std::memcpy(packet.data(), &request, sizeof request);
-        CSendPacketHelper(std::span(packet).subspan(sizeof request))
-            .AddPacket(Payload::of(DeviceSerialItem{DEVICE_SYSTEM_VERSION, {}}), DTP_DEVICE_SERIAL);
-        room.send(MDM_GR_LOGON, SUB_GR_LOGON_REQUEST, packet);
+        room.send(MDM_GR_LOGON, SUB_GR_LOGON_REQUEST, roomLogonPacket(userId, password));
     }
 
     Millis now{1000};

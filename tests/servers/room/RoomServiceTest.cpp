@@ -1,4 +1,5 @@
 #include "servers/ServerHarness.h"
+#include "support/RoomLogonPacket.h"
 
 #include <numeric>
 
@@ -38,15 +39,7 @@ protected:
 
     std::vector<SentPacket> enter(const Player& player, std::optional<std::string> password = std::nullopt)
     {
-        RoomLogonRequest request{};
-        request.dwPlazaVersion = PLAZA_VERSION;
-        request.dwUserID = player.userId;
-        setFieldText(request.szPassWord, password.value_or(player.password));
-        request.wReserved = 1;
-        std::array<std::uint8_t, sizeof request + 20> packet{};
-        std::memcpy(packet.data(), &request, sizeof request);
-        CSendPacketHelper(std::span(packet).subspan(sizeof request))
-            .AddPacket(Payload::of(DeviceSerialItem{DEVICE_SYSTEM_VERSION, {}}), DTP_DEVICE_SERIAL);
+        const auto packet = roomLogonPacket(player.userId, password.value_or(player.password));
         room.onMessage(player.link, {MDM_GR_LOGON, SUB_GR_LOGON_REQUEST}, std::span<const std::uint8_t>(packet));
         return outbox.take(player.link);
     }

@@ -8,6 +8,7 @@
 #include "core/AccountBook.h"
 #include "core/RoomCatalog.h"
 #include "room/RoomService.h"
+#include "support/RoomLogonPacket.h"
 
 #include <random>
 
@@ -72,15 +73,7 @@ struct PracticeRoom : GameTable, IMessageObserverBase
         outbox.peer = server.get();
         service.onOpen(PlayerLink);
 
-        RoomLogonRequest request{};
-        request.dwPlazaVersion = PLAZA_VERSION;
-        request.dwUserID = room.self;
-        setFieldText(request.szPassWord, password);
-        request.wReserved = 1;
-        std::array<std::uint8_t, sizeof request + 20> packet{};
-        std::memcpy(packet.data(), &request, sizeof request);
-        CSendPacketHelper(std::span(packet).subspan(sizeof request))
-            .AddPacket(Payload::of(DeviceSerialItem{DEVICE_SYSTEM_VERSION, {}}), DTP_DEVICE_SERIAL);
+        const auto packet = roomLogonPacket(room.self, password);
         ASSERT_TRUE(CSocketManager::instance()->sendData(MDM_GR_LOGON, SUB_GR_LOGON_REQUEST, Payload(packet)));
     }
 
