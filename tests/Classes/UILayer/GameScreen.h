@@ -2,9 +2,11 @@
 // the harness as a player would: real taps, the back key and stepped game time. An asset fault fails the test.
 #pragma once
 
+#include "ComLayer/SocketManager.h"
 #include "Core/AppDelegate.h"
 #include "Core/GameMain.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 
 #include <Harness.h>
@@ -46,6 +48,11 @@ protected:
 
     ~GameScreen() override
     {
+        // Another test may follow in this process: the screen in use is left through its exit, and no connection to
+        // servers that went with this test goes on retrying into the next.
+        CGameStateManager* states = CGameStateManager::instance();
+        states->changeState(states->GetExitState());
+        CSocketManager::release();
         stage::setAssetFaultSink({});
         stage::setLogSink({});
         std::filesystem::remove_all(storage);
