@@ -82,15 +82,6 @@ public:
         return runUntil([&] { return showing(name, text); });
     }
 
-    /// Taps the centre of the showing widget of that name and text.
-    void tapOn(std::string_view name, std::string_view text)
-    {
-        const auto shown = widget(name, text);
-        ASSERT_TRUE(shown) << name << " " << text;
-        const Json::Value& box = (*shown)["box"];
-        ok(fmt(box[0].asFloat() + box[2].asFloat() / 2, box[1].asFloat() + box[3].asFloat() / 2));
-    }
-
     /// Taps the widget of that name that lies nearest to the one with the text: a seat's avatar under its name, or a
     /// row's button beside its name.
     void tapNear(std::string_view name, std::string_view nearName, std::string_view text)
