@@ -1,10 +1,13 @@
 // Draws triangles of textures and colours on the screen or into a target texture. Nodes hand it their corners in
-// design units with the transform to the world; it maps the world onto the target's pixels.
+// design units with the transform to the world; it maps the world onto the target's pixels. Drawings are gathered
+// into as few submissions to the graphics library as their textures and blend modes allow, in an order that gives
+// the same pixels.
 #pragma once
 
 #include "stage/Geometry.h"
 #include "stage/Texture.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -38,6 +41,7 @@ class Renderer
 public:
     /// Takes the graphics library's renderer, owned by the screen.
     explicit Renderer(void* native, int pixelWidth, int pixelHeight);
+    ~Renderer();
 
     /// The size in pixels of the window's drawing surface.
     void setPixelSize(int width, int height);
@@ -58,9 +62,14 @@ public:
     void popTarget();
 
     /// The pixels of the current target.
-    Image readPixels() const;
+    Image readPixels();
     /// Waits until the graphics library has drawn all that it was given, as showing the frame would.
-    void finish() const;
+    void finish();
+    /// Hands the drawings gathered so far to the graphics library; the frame's end, targets, reading pixels and
+    /// changing or dropping a texture do so by themselves.
+    void flush();
+    /// Submissions to the graphics library so far, for measures.
+    std::size_t submissions() const { return m_submissions; }
     /// The size in pixels and in units of what is drawn into now.
     int targetPixelWidth() const;
     int targetPixelHeight() const;
@@ -81,6 +90,8 @@ private:
         Size units;
     };
 
+    struct Pending;
+
     View screenView() const;
     void apply(const View& view);
 
@@ -89,6 +100,8 @@ private:
     int m_pixelHeight;
     std::vector<View> m_views;
     std::optional<float> m_threshold;
+    std::unique_ptr<Pending> m_pending;
+    std::size_t m_submissions = 0;
 };
 
 }
