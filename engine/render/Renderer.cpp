@@ -70,6 +70,11 @@ struct Box
     }
 };
 
+Box whole(int width, int height)
+{
+    return {0, 0, static_cast<float>(width), static_cast<float>(height)};
+}
+
 // A drawing's box is taken this many pixels wider on every side, so that boxes that only touch count as meeting.
 constexpr float BoxMargin = 1;
 
@@ -177,6 +182,9 @@ void Renderer::drawTriangles(const Texture* texture, const Transform& world, std
         points.push_back({{p.x, p.y}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}});
     }
     box = {box.left - BoxMargin, box.top - BoxMargin, box.right + BoxMargin, box.bottom + BoxMargin};
+    // What lies wholly off the target would change no pixel.
+    if (!box.meets(whole(targetPixelWidth(), targetPixelHeight())))
+        return;
 
     Pending::Batch& batch = m_pending->batchFor(native, blendMode(blend, premultiplied), box);
     const auto base = static_cast<int>(batch.vertices.size());
@@ -188,6 +196,19 @@ void Renderer::drawTriangles(const Texture* texture, const Transform& world, std
         batch.indices.push_back(base + index);
     batch.boxes.push_back(box);
     batch.reach.add(box);
+}
+
+bool Renderer::shows(const Transform& world, const Rect& where) const
+{
+    const Transform toPixels = (m_views.empty() ? screenView() : m_views.back()).worldToPixels * world;
+    Box box;
+    for (const Vec2 corner : {Vec2{where.minX(), where.minY()}, Vec2{where.maxX(), where.minY()},
+                              Vec2{where.minX(), where.maxY()}, Vec2{where.maxX(), where.maxY()}})
+    {
+        const Vec2 p = toPixels.apply(corner);
+        box.add(p.x, p.y);
+    }
+    return box.meets(whole(targetPixelWidth(), targetPixelHeight()));
 }
 
 void Renderer::flush()

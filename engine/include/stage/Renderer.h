@@ -56,6 +56,8 @@ public:
     void drawQuad(const Texture* texture, const Transform& world, const Rect& where, const Rect& uv, Color4 tint,
                   Blend blend = Blend::Normal);
     void fillRect(const Transform& world, const Rect& where, Color4 color);
+    /// Whether any of a rectangle of the node's space lies on what is drawn into now.
+    bool shows(const Transform& world, const Rect& where) const;
 
     /// Draws into the texture until the matching popTarget; `units` is the size of the world mapped onto it.
     void pushTarget(Texture& target, Size units, std::optional<Color4> clearTo = Color4(0, 0, 0, 0));

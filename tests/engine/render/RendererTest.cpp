@@ -102,3 +102,24 @@ TEST_F(Batching, KeepsTheOrderAcrossTargets)
 }
 
 }
+
+namespace
+{
+
+using namespace stage;
+
+TEST_F(Batching, LeavesOutWhatLiesOffTheTarget)
+{
+    square("red.png", {-100, 100}, 40);
+    // A clipping widget slid off the screen, as a closed panel is, makes no target for its children.
+    Widget* clip = create<Widget>();
+    clip->setContentSize({60, 40});
+    clip->setClipsChildren(true);
+    clip->setPosition({1300, 300});
+    clip->addChild(create<Sprite>("green.png"));
+    scene->addChild(clip);
+    square("green.png", {1156, 100}, 41);
+    EXPECT_EQ(submissionsOfAShot(), 1u) << "only the square that reaches into the screen";
+}
+
+}
