@@ -26,8 +26,8 @@ struct PageShape
 
 // A page takes all of its memory when it is made and keeps it while any of its pictures is used, so pages are small:
 // icons and the like share pages of their size, texts wide and low ones. A larger piece keeps a texture of its own.
-constexpr PageShape PicturePage{512, 512, 128, 128};
-constexpr PageShape TextPage{1024, 256, 512, 64};
+constexpr PageShape PicturePage{512, 256, 128, 128};
+constexpr PageShape TextPage{1024, 128, 512, 64};
 // Pixels around each shared picture that repeat its edge, so that filtering at its edge reads its own pixels, as it
 // would at the edge of a texture of its own, and never a neighbour's.
 constexpr int Gutter = 1;
@@ -249,6 +249,9 @@ Ref<Texture> Texture::target(int width, int height)
 
 void Texture::update(std::span<const std::uint8_t> pixels, int stride, PixelFormat format)
 {
+    // A page holds pixels of one format.
+    if (m_page && format != m_format)
+        return log("Texture::update a shared picture keeps its format");
     m_pixels = packed(pixels, m_width, m_height, stride);
     m_format = format;
     m_premultiplied = format == PixelFormat::BgraPremultiplied;

@@ -47,7 +47,7 @@ public:
     /// A texture that nodes can be drawn into, transparent at first.
     static Ref<Texture> target(int width, int height);
 
-    /// Replaces all the pixels; the size must not change.
+    /// Replaces all the pixels; the size must not change, nor the format of a shared one.
     void update(std::span<const std::uint8_t> pixels, int stride, PixelFormat format);
 
     int pixelWidth() const { return m_width; }
