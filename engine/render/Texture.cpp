@@ -195,12 +195,28 @@ Ref<Texture> Texture::inPage(int width, int height, PixelFormat format)
     return texture;
 }
 
+namespace
+{
+
+bool holds(int width, int height, std::span<const std::uint8_t> pixels, int stride)
+{
+    return width > 0 && height > 0 && stride >= width * 4 &&
+           pixels.size() >= static_cast<std::size_t>(stride) * static_cast<std::size_t>(height - 1) +
+                                static_cast<std::size_t>(width) * 4;
+}
+
+}
+
 Ref<Texture> Texture::fromPixels(int width, int height, std::span<const std::uint8_t> pixels, int stride,
                                  PixelFormat format)
 {
-    if (width <= 0 || height <= 0 || stride < width * 4 ||
-        pixels.size() < static_cast<std::size_t>(stride) * static_cast<std::size_t>(height - 1) +
-                            static_cast<std::size_t>(width) * 4)
+    return fromKept(width, height, nullptr, pixels, stride, format);
+}
+
+Ref<Texture> Texture::fromKept(int width, int height, std::shared_ptr<const void> owner,
+                               std::span<const std::uint8_t> pixels, int stride, PixelFormat format)
+{
+    if (!holds(width, height, pixels, stride))
         return nullptr;
     Ref<Texture> texture = inPage(width, height, format);
     if (!texture)
@@ -209,7 +225,20 @@ Ref<Texture> Texture::fromPixels(int width, int height, std::span<const std::uin
         texture->m_width = width;
         texture->m_height = height;
     }
-    texture->update(pixels, stride, format);
+    if (!owner)
+    {
+        texture->update(pixels, stride, format);
+        return texture->native() ? texture : nullptr;
+    }
+    texture->m_owner = std::move(owner);
+    texture->m_kept = pixels;
+    texture->m_keptStride = stride;
+    texture->m_format = format;
+    texture->m_premultiplied = format == PixelFormat::BgraPremultiplied;
+    if (texture->native())
+        texture->upload(pixels.data(), stride);
+    else
+        texture->restore();
     return texture->native() ? texture : nullptr;
 }
 
@@ -253,6 +282,8 @@ void Texture::update(std::span<const std::uint8_t> pixels, int stride, PixelForm
     if (m_page && format != m_format)
         return log("Texture::update a shared picture keeps its format");
     m_pixels = packed(pixels, m_width, m_height, stride);
+    m_owner = nullptr;
+    m_kept = {};
     m_format = format;
     m_premultiplied = format == PixelFormat::BgraPremultiplied;
     if (!native())
@@ -295,7 +326,9 @@ void Texture::restore()
     if (!m_page)
         m_native = make(m_width, m_height, sdlFormat(m_format), SDL_TEXTUREACCESS_STATIC);
     // A page is made empty; its pictures fill it.
-    if (native() && !m_pixels.empty())
+    if (native() && m_owner)
+        upload(m_kept.data(), m_keptStride);
+    else if (native() && !m_pixels.empty())
         upload(m_pixels.data(), m_width * 4);
     // A file can be read again; its pixels need not stay in memory.
     if (!m_path.empty())

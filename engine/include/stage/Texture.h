@@ -44,6 +44,10 @@ public:
     /// A texture of the pixels, `stride` bytes a row, in a shared page when it is small.
     static Ref<Texture> fromPixels(int width, int height, std::span<const std::uint8_t> pixels, int stride,
                                    PixelFormat format);
+    /// The same, of pixels that `owner` keeps, as a drawn text's picture does: the texture holds the owner, not a copy,
+    /// to make itself again after a lost context.
+    static Ref<Texture> fromKept(int width, int height, std::shared_ptr<const void> owner,
+                                 std::span<const std::uint8_t> pixels, int stride, PixelFormat format);
     /// A texture that nodes can be drawn into, transparent at first.
     static Ref<Texture> target(int width, int height);
 
@@ -95,8 +99,11 @@ private:
     /// The page that holds it and its place there, for a shared picture.
     Ref<Texture> m_page;
     int m_x = 0, m_y = 0;
-    /// What restore() needs for a texture that does not come from a file.
+    /// What restore() needs for a texture that does not come from a file: a copy, or pixels that another keeps.
     std::vector<std::uint8_t> m_pixels;
+    std::shared_ptr<const void> m_owner;
+    std::span<const std::uint8_t> m_kept;
+    int m_keptStride = 0;
     PixelFormat m_format = PixelFormat::Rgba;
 };
 

@@ -1,5 +1,6 @@
 #include "EngineTest.h"
 
+#include "stage/Label.h"
 #include "stage/Sprite.h"
 #include "stage/TextureCache.h"
 
@@ -190,6 +191,23 @@ TEST_F(Pages, ADroppedPictureLeavesItsRoomForTheNextAndTheLastTakesThePageAlong)
     cache.removeAll();
     EXPECT_EQ(Texture::count(), before);
     EXPECT_EQ(Texture::pageCount(), pages);
+}
+
+TEST_F(Pages, TextsInAPageComeBackAfterALostContext)
+{
+    for (const auto& [text, y] : {std::pair{"Call 200", 100.0f}, std::pair{"Fold", 200.0f}})
+    {
+        auto* label = create<Label>();
+        label->setText(text);
+        label->setPosition({300, y});
+        scene->addChild(label);
+    }
+    const Image before = harness.shot();
+    ASSERT_GE(Texture::pageCount(), 1u);
+    TextureCache::instance().reloadAll();
+    const Image after = harness.shot();
+    EXPECT_TRUE(before.pixels == after.pixels);
+    EXPECT_TRUE(std::ranges::any_of(after.pixels, [](std::uint8_t byte) { return byte > 128; })) << "texts show";
 }
 
 }
