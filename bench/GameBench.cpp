@@ -347,6 +347,7 @@ void drawnTableFrame(benchmark::State& state)
     game->run(SettleSeconds);
     stage::Renderer& renderer = game->screen().renderer();
     std::vector<double> millis;
+    const std::size_t submitted = renderer.submissions();
     for (auto _ : state)
     {
         game->settle();
@@ -359,6 +360,8 @@ void drawnTableFrame(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(stepped + drawn).count());
     }
     reportFrames(state, millis);
+    state.counters["submissions"] =
+        static_cast<double>(renderer.submissions() - submitted) / static_cast<double>(state.iterations());
     drawnCoverage = tableCoverage();
     drawnTableMs = percentile(millis, 0.5);
     state.counters["coverage"] = drawnCoverage;

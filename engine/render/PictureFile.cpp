@@ -41,6 +41,12 @@ void* nativeRenderer()
     return renderer ? renderer->native() : nullptr;
 }
 
+void flushDrawing()
+{
+    if (Renderer* renderer = Director::instance().renderer())
+        renderer->flush();
+}
+
 Color4 Image::at(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height)

@@ -14,5 +14,7 @@ std::optional<Image> decodePicture(std::string_view bytes);
 
 /// The renderer that textures are made on, or null before there is a screen.
 void* nativeRenderer();
+/// Hands the drawings gathered so far to the graphics library, before a texture that they may use changes or goes.
+void flushDrawing();
 
 }

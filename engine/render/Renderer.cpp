@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace stage
 {
@@ -46,12 +48,85 @@ std::uint8_t times(std::uint8_t a, std::uint8_t b)
     return static_cast<std::uint8_t>((a * b + 127) / 255);
 }
 
+/// The pixels of the target that a drawing may touch.
+struct Box
+{
+    float left = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest(), bottom = std::numeric_limits<float>::lowest();
+
+    void add(float x, float y)
+    {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    void add(const Box& other)
+    {
+        add(other.left, other.top);
+        add(other.right, other.bottom);
+    }
+    bool meets(const Box& other) const
+    {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+
+Box whole(int width, int height)
+{
+    return {0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
 
+// A drawing's box is taken this many pixels wider on every side, so that boxes that only touch count as meeting.
+constexpr float BoxMargin = 1;
+
+}
+
+/// Drawings not yet handed to the graphics library, in batches of one texture and blend mode each. A drawing joins
+/// the latest batch of its kind when it touches nothing drawn after that batch, since drawings that share no pixel
+/// give the same pixels in either order.
+struct Renderer::Pending
+{
+    struct Batch
+    {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Box> boxes;
+        Box reach;
+    };
+
+    Batch& batchFor(SDL_Texture* texture, SDL_BlendMode mode, const Box& box)
+    {
+        for (std::size_t i = used; i-- > 0;)
+        {
+            Batch& batch = batches[i];
+            if (batch.texture == texture && batch.mode == mode)
+                return batch;
+            if (batch.reach.meets(box) &&
+                std::ranges::any_of(batch.boxes, [&](const Box& drawn) { return drawn.meets(box); }))
+                break;
+        }
+        // Batches that were handed over keep their memory for the next frame.
+        if (used == batches.size())
+            batches.emplace_back();
+        Batch& batch = batches[used++];
+        batch.texture = texture;
+        batch.mode = mode;
+        batch.reach = {};
+        return batch;
+    }
+
+    std::vector<Batch> batches;
+    std::size_t used = 0;
+    std::vector<SDL_Vertex> points;
+};
+
 Renderer::Renderer(void* native, int pixelWidth, int pixelHeight)
-    : m_native(native), m_pixelWidth(pixelWidth), m_pixelHeight(pixelHeight)
+    : m_native(native), m_pixelWidth(pixelWidth), m_pixelHeight(pixelHeight), m_pending(std::make_unique<Pending>())
 {
 }
+
+Renderer::~Renderer() = default;
 
 void Renderer::setPixelSize(int width, int height)
 {
@@ -69,6 +144,7 @@ Renderer::View Renderer::screenView() const
 
 void Renderer::clear(Color4 color)
 {
+    flush();
     SDL_SetRenderDrawColor(sdl(m_native), color.r, color.g, color.b, color.a);
     SDL_RenderClear(sdl(m_native));
 }
@@ -81,29 +157,80 @@ void Renderer::drawTriangles(const Texture* texture, const Transform& world, std
     if (m_threshold && texture && !texture->path().empty())
         if (const Ref<Texture> cut = TextureCache::instance().thresholded(texture->path(), *m_threshold))
             return drawTriangles(cut, world, vertices, indices, blend);
-    const Transform toPixels = (m_views.empty() ? screenView() : m_views.back()).worldToPixels * world;
-    const bool premultiplied = texture && texture->premultiplied();
-    std::vector<SDL_Vertex> points(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i)
-    {
-        const Vertex& v = vertices[i];
-        const Vec2 p = toPixels.apply(v.position);
-        Color4 c = v.color;
-        if (premultiplied)
-            c = {times(c.r, c.a), times(c.g, c.a), times(c.b, c.a), c.a};
-        points[i] = {{p.x, p.y}, {c.r, c.g, c.b, c.a}, {v.uv.x, v.uv.y}};
-    }
+    // Batched with others, a stray index or a partial triangle would take another drawing's corners.
+    const auto count = static_cast<int>(vertices.size());
+    if ((indices.empty() ? vertices.size() : indices.size()) % 3 != 0 ||
+        std::ranges::any_of(indices, [&](int index) { return index < 0 || index >= count; }))
+        return log("Renderer::drawTriangles %d corners do not make triangles", count);
     SDL_Texture* native = texture ? static_cast<SDL_Texture*>(texture->native()) : nullptr;
     if (texture && !native)
         return;
-    const SDL_BlendMode mode = blendMode(blend, premultiplied);
-    if (native)
-        SDL_SetTextureBlendMode(native, mode);
-    else
-        SDL_SetRenderDrawBlendMode(sdl(m_native), mode);
-    if (SDL_RenderGeometry(sdl(m_native), native, points.data(), static_cast<int>(points.size()),
-                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size())) != 0)
-        log("Renderer::drawTriangles %s", SDL_GetError());
+    const Transform toPixels = (m_views.empty() ? screenView() : m_views.back()).worldToPixels * world;
+    const bool premultiplied = texture && texture->premultiplied();
+    const Rect area = texture ? texture->area() : Rect{{0, 0}, {1, 1}};
+    auto& points = m_pending->points;
+    points.clear();
+    Box box;
+    for (const Vertex& v : vertices)
+    {
+        const Vec2 p = toPixels.apply(v.position);
+        box.add(p.x, p.y);
+        Color4 c = v.color;
+        if (premultiplied)
+            c = {times(c.r, c.a), times(c.g, c.a), times(c.b, c.a), c.a};
+        const Vec2 uv{area.minX() + v.uv.x * area.size.width, area.minY() + v.uv.y * area.size.height};
+        points.push_back({{p.x, p.y}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}});
+    }
+    box = {box.left - BoxMargin, box.top - BoxMargin, box.right + BoxMargin, box.bottom + BoxMargin};
+    // What lies wholly off the target would change no pixel.
+    if (!box.meets(whole(targetPixelWidth(), targetPixelHeight())))
+        return;
+
+    Pending::Batch& batch = m_pending->batchFor(native, blendMode(blend, premultiplied), box);
+    const auto base = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), points.begin(), points.end());
+    if (indices.empty())
+        for (int i = 0; i < count; ++i)
+            batch.indices.push_back(base + i);
+    for (const int index : indices)
+        batch.indices.push_back(base + index);
+    batch.boxes.push_back(box);
+    batch.reach.add(box);
+}
+
+bool Renderer::shows(const Transform& world, const Rect& where) const
+{
+    const Transform toPixels = (m_views.empty() ? screenView() : m_views.back()).worldToPixels * world;
+    Box box;
+    for (const Vec2 corner : {Vec2{where.minX(), where.minY()}, Vec2{where.maxX(), where.minY()},
+                              Vec2{where.minX(), where.maxY()}, Vec2{where.maxX(), where.maxY()}})
+    {
+        const Vec2 p = toPixels.apply(corner);
+        box.add(p.x, p.y);
+    }
+    return box.meets(whole(targetPixelWidth(), targetPixelHeight()));
+}
+
+void Renderer::flush()
+{
+    Pending& pending = *m_pending;
+    for (std::size_t i = 0; i < pending.used; ++i)
+    {
+        Pending::Batch& batch = pending.batches[i];
+        if (batch.texture)
+            SDL_SetTextureBlendMode(batch.texture, batch.mode);
+        else
+            SDL_SetRenderDrawBlendMode(sdl(m_native), batch.mode);
+        if (SDL_RenderGeometry(sdl(m_native), batch.texture, batch.vertices.data(),
+                               static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                               static_cast<int>(batch.indices.size())) != 0)
+            log("Renderer::flush %s", SDL_GetError());
+        ++m_submissions;
+        batch.vertices.clear();
+        batch.indices.clear();
+        batch.boxes.clear();
+    }
+    pending.used = 0;
 }
 
 void Renderer::drawQuad(const Texture* texture, const Transform& world, const Rect& where, const Rect& uv, Color4 tint,
@@ -127,6 +254,7 @@ void Renderer::fillRect(const Transform& world, const Rect& where, Color4 color)
 
 void Renderer::pushTarget(Texture& target, Size units, std::optional<Color4> clearTo)
 {
+    flush();
     const float sx = static_cast<float>(target.pixelWidth()) / units.width;
     const float sy = static_cast<float>(target.pixelHeight()) / units.height;
     m_views.push_back({target.native(),
@@ -143,6 +271,7 @@ void Renderer::popTarget()
 {
     if (m_views.empty())
         return;
+    flush();
     m_views.pop_back();
     apply(m_views.empty() ? screenView() : m_views.back());
 }
@@ -167,16 +296,18 @@ Size Renderer::targetUnits() const
     return m_views.empty() ? Director::instance().windowSize() : m_views.back().units;
 }
 
-void Renderer::finish() const
+void Renderer::finish()
 {
+    flush();
     // Reading a pixel back waits for every drawing before it.
     std::uint32_t pixel = 0;
     const SDL_Rect corner{0, 0, 1, 1};
     SDL_RenderReadPixels(sdl(m_native), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
-Image Renderer::readPixels() const
+Image Renderer::readPixels()
 {
+    flush();
     const int width = targetPixelWidth(), height = targetPixelHeight();
     const bool target = !m_views.empty();
     Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4))};

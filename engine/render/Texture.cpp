@@ -4,9 +4,11 @@
 #include "stage/Log.h"
 
 #include "render/PictureFile.h"
+#include "render/ShelfPacker.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -14,6 +16,21 @@ namespace stage
 {
 namespace
 {
+
+/// The size of the pages of one format, and of the largest piece that goes in one.
+struct PageShape
+{
+    int width, height;
+    int widest, tallest;
+};
+
+// A page takes all of its memory when it is made and keeps it while any of its pictures is used, so pages are small:
+// icons and the like share pages of their size, texts wide and low ones. A larger piece keeps a texture of its own.
+constexpr PageShape PicturePage{512, 256, 128, 128};
+constexpr PageShape TextPage{1024, 128, 512, 64};
+// Pixels around each shared picture that repeat its edge, so that filtering at its edge reads its own pixels, as it
+// would at the edge of a texture of its own, and never a neighbour's.
+constexpr int Gutter = 1;
 
 SDL_Texture* handle(void* native)
 {
@@ -43,10 +60,49 @@ std::vector<std::uint8_t> packed(std::span<const std::uint8_t> pixels, int width
     return rows;
 }
 
+/// The pixels inside a frame of the gutter's width that repeats their edges.
+std::vector<std::uint8_t> framed(const std::uint8_t* pixels, int width, int height, int stride)
+{
+    const int outer = width + 2 * Gutter;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(outer) * 4 * static_cast<std::size_t>(height + 2 * Gutter));
+    for (int row = 0; row < height + 2 * Gutter; ++row)
+    {
+        const std::uint8_t* from =
+            pixels + static_cast<std::ptrdiff_t>(std::clamp(row - Gutter, 0, height - 1)) * stride;
+        std::uint8_t* to = rows.data() + static_cast<std::ptrdiff_t>(row) * outer * 4;
+        for (int column = 0; column < Gutter; ++column)
+        {
+            std::memcpy(to + column * 4, from, 4);
+            std::memcpy(to + (Gutter + width + column) * 4, from + (width - 1) * 4, 4);
+        }
+        std::memcpy(to + Gutter * 4, from, static_cast<std::size_t>(width) * 4);
+    }
+    return rows;
+}
+
 std::set<Texture*>& live()
 {
     static auto* textures = new std::set<Texture*>;
     return *textures;
+}
+
+/// A texture that small pictures of one format share, and the room left in it.
+struct Page
+{
+    Ref<Texture> texture;
+    PixelFormat format;
+    ShelfPacker room;
+};
+
+std::vector<Page>& pages()
+{
+    static auto* all = new std::vector<Page>;
+    return *all;
+}
+
+const PageShape& shapeOf(PixelFormat format)
+{
+    return format == PixelFormat::Rgba ? PicturePage : TextPage;
 }
 
 }
@@ -58,7 +114,12 @@ Texture::Texture()
 
 std::size_t Texture::count()
 {
-    return live().size();
+    return live().size() - pages().size();
+}
+
+std::size_t Texture::pageCount()
+{
+    return pages().size();
 }
 
 std::vector<Texture*> Texture::all()
@@ -69,22 +130,116 @@ std::vector<Texture*> Texture::all()
 Texture::~Texture()
 {
     live().erase(this);
+    if (m_page)
+    {
+        auto page = std::ranges::find_if(pages(), [&](const Page& p) { return p.texture == m_page; });
+        if (page == pages().end())
+            return;
+        page->room.give({m_x - Gutter, m_y - Gutter}, m_width + 2 * Gutter, m_height + 2 * Gutter);
+        // A page goes with its last picture.
+        if (page->room.empty())
+            pages().erase(page);
+        return;
+    }
     if (m_native)
+    {
+        flushDrawing();
         SDL_DestroyTexture(handle(m_native));
+    }
+}
+
+Rect Texture::area() const
+{
+    if (!m_page)
+        return {{0, 0}, {1, 1}};
+    const auto w = static_cast<float>(m_page->m_width), h = static_cast<float>(m_page->m_height);
+    return {{static_cast<float>(m_x) / w, static_cast<float>(m_y) / h},
+            {static_cast<float>(m_width) / w, static_cast<float>(m_height) / h}};
+}
+
+Ref<Texture> Texture::inPage(int width, int height, PixelFormat format)
+{
+    const PageShape& shape = shapeOf(format);
+    const int outerWidth = width + 2 * Gutter, outerHeight = height + 2 * Gutter;
+    if (outerWidth > shape.widest || outerHeight > shape.tallest)
+        return nullptr;
+    Page* page = nullptr;
+    std::optional<ShelfPacker::Spot> spot;
+    for (Page& each : pages())
+        if (each.format == format && (spot = each.room.take(outerWidth, outerHeight)))
+        {
+            page = &each;
+            break;
+        }
+    if (!page)
+    {
+        Ref<Texture> sheet = new Texture;
+        sheet->m_width = shape.width;
+        sheet->m_height = shape.height;
+        sheet->m_format = format;
+        sheet->m_premultiplied = format == PixelFormat::BgraPremultiplied;
+        sheet->restore();
+        if (!sheet->m_native)
+            return nullptr;
+        page = &pages().emplace_back(sheet, format, ShelfPacker(sheet->m_width, sheet->m_height));
+        spot = page->room.take(outerWidth, outerHeight);
+    }
+    Ref<Texture> texture = new Texture;
+    texture->m_page = page->texture;
+    texture->m_x = spot->x + Gutter;
+    texture->m_y = spot->y + Gutter;
+    texture->m_width = width;
+    texture->m_height = height;
+    texture->m_format = format;
+    texture->m_premultiplied = page->texture->m_premultiplied;
+    return texture;
+}
+
+namespace
+{
+
+bool holds(int width, int height, std::span<const std::uint8_t> pixels, int stride)
+{
+    return width > 0 && height > 0 && stride >= width * 4 &&
+           pixels.size() >= static_cast<std::size_t>(stride) * static_cast<std::size_t>(height - 1) +
+                                static_cast<std::size_t>(width) * 4;
+}
+
 }
 
 Ref<Texture> Texture::fromPixels(int width, int height, std::span<const std::uint8_t> pixels, int stride,
                                  PixelFormat format)
 {
-    if (width <= 0 || height <= 0 || stride < width * 4 ||
-        pixels.size() < static_cast<std::size_t>(stride) * static_cast<std::size_t>(height - 1) +
-                            static_cast<std::size_t>(width) * 4)
+    return fromKept(width, height, nullptr, pixels, stride, format);
+}
+
+Ref<Texture> Texture::fromKept(int width, int height, std::shared_ptr<const void> owner,
+                               std::span<const std::uint8_t> pixels, int stride, PixelFormat format)
+{
+    if (!holds(width, height, pixels, stride))
         return nullptr;
-    Ref<Texture> texture = new Texture;
-    texture->m_width = width;
-    texture->m_height = height;
-    texture->update(pixels, stride, format);
-    return texture->m_native ? texture : nullptr;
+    Ref<Texture> texture = inPage(width, height, format);
+    if (!texture)
+    {
+        texture = new Texture;
+        texture->m_width = width;
+        texture->m_height = height;
+    }
+    if (!owner)
+    {
+        texture->update(pixels, stride, format);
+        return texture->native() ? texture : nullptr;
+    }
+    texture->m_owner = std::move(owner);
+    texture->m_kept = pixels;
+    texture->m_keptStride = stride;
+    texture->m_format = format;
+    texture->m_premultiplied = format == PixelFormat::BgraPremultiplied;
+    if (texture->native())
+        texture->upload(pixels.data(), stride);
+    else
+        texture->restore();
+    return texture->native() ? texture : nullptr;
 }
 
 Ref<Texture> Texture::fromFile(std::string path, const Image& image)
@@ -92,15 +247,19 @@ Ref<Texture> Texture::fromFile(std::string path, const Image& image)
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() < static_cast<std::size_t>(image.width) * 4 * static_cast<std::size_t>(image.height))
         return nullptr;
-    Ref<Texture> texture = new Texture;
-    texture->m_width = image.width;
-    texture->m_height = image.height;
+    Ref<Texture> texture = inPage(image.width, image.height, PixelFormat::Rgba);
+    if (!texture)
+    {
+        texture = new Texture;
+        texture->m_width = image.width;
+        texture->m_height = image.height;
+        texture->m_native = make(image.width, image.height, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC);
+        if (!texture->m_native)
+            return nullptr;
+    }
     texture->m_path = std::move(path);
-    texture->m_native = make(image.width, image.height, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC);
-    if (!texture->m_native)
-        return nullptr;
     // Straight from the decoded pixels: a large picture is copied once, to the card.
-    SDL_UpdateTexture(handle(texture->m_native), nullptr, image.pixels.data(), image.width * 4);
+    texture->upload(image.pixels.data(), image.width * 4);
     return texture;
 }
 
@@ -119,12 +278,31 @@ Ref<Texture> Texture::target(int width, int height)
 
 void Texture::update(std::span<const std::uint8_t> pixels, int stride, PixelFormat format)
 {
+    // A page holds pixels of one format.
+    if (m_page && format != m_format)
+        return log("Texture::update a shared picture keeps its format");
     m_pixels = packed(pixels, m_width, m_height, stride);
+    m_owner = nullptr;
+    m_kept = {};
     m_format = format;
     m_premultiplied = format == PixelFormat::BgraPremultiplied;
-    if (!m_native)
+    if (!native())
         return restore();
-    SDL_UpdateTexture(handle(m_native), nullptr, m_pixels.data(), m_width * 4);
+    upload(m_pixels.data(), m_width * 4);
+}
+
+void Texture::upload(const std::uint8_t* pixels, int stride)
+{
+    // Drawings gathered earlier in the frame may read these pixels.
+    flushDrawing();
+    if (!m_page)
+    {
+        SDL_UpdateTexture(handle(m_native), nullptr, pixels, stride);
+        return;
+    }
+    const SDL_Rect place{m_x - Gutter, m_y - Gutter, m_width + 2 * Gutter, m_height + 2 * Gutter};
+    const auto rows = framed(pixels, m_width, m_height, stride);
+    SDL_UpdateTexture(handle(m_page->m_native), &place, rows.data(), place.w * 4);
 }
 
 void Texture::restore()
@@ -145,9 +323,13 @@ void Texture::restore()
         m_pixels = image->pixels;
         m_format = PixelFormat::Rgba;
     }
-    m_native = make(m_width, m_height, sdlFormat(m_format), SDL_TEXTUREACCESS_STATIC);
-    if (m_native)
-        SDL_UpdateTexture(handle(m_native), nullptr, m_pixels.data(), m_width * 4);
+    if (!m_page)
+        m_native = make(m_width, m_height, sdlFormat(m_format), SDL_TEXTUREACCESS_STATIC);
+    // A page is made empty; its pictures fill it.
+    if (native() && m_owner)
+        upload(m_kept.data(), m_keptStride);
+    else if (native() && !m_pixels.empty())
+        upload(m_pixels.data(), m_width * 4);
     // A file can be read again; its pixels need not stay in memory.
     if (!m_path.empty())
         std::vector<std::uint8_t>().swap(m_pixels);

@@ -261,8 +261,12 @@ void TextureCache::removeAll()
 
 void TextureCache::reloadAll()
 {
-    for (Texture* texture : Texture::all())
-        texture->restore();
+    // Pages are made again before the pictures that they hold.
+    const auto textures = Texture::all();
+    for (const bool shared : {false, true})
+        for (Texture* texture : textures)
+            if (texture->shared() == shared)
+                texture->restore();
 }
 
 }

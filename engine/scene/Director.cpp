@@ -120,6 +120,7 @@ void Director::draw(Renderer& renderer)
     renderer.clear({0, 0, 0, 255});
     if (m_scene)
         m_scene->visit(renderer, {}, 1);
+    renderer.flush();
 }
 
 void Director::deliverBackKey()

@@ -125,8 +125,9 @@ void Label::draw(Renderer& renderer, const Transform& world, float opacity)
         {
             const auto& pixels = m_picture->pixels;
             const std::span bytes(reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size() * BytesPerPixel);
-            m_texture = Texture::fromPixels(m_picture->pixelWidth, m_picture->pixelHeight, bytes,
-                                            m_picture->pixelWidth * BytesPerPixel, PixelFormat::BgraPremultiplied);
+            // The texture keeps the picture, which holds its pixels, rather than a copy of them.
+            m_texture = Texture::fromKept(m_picture->pixelWidth, m_picture->pixelHeight, m_picture, bytes,
+                                          m_picture->pixelWidth * BytesPerPixel, PixelFormat::BgraPremultiplied);
         }
     }
     if (!m_texture)

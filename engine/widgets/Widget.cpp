@@ -191,7 +191,8 @@ void Widget::visit(Renderer& renderer, const Transform& parent, float parentOpac
     // the box is left out.
     draw(renderer, world, opacity);
     const Size size = contentSize();
-    if (size.empty())
+    // Off the target, as a panel slid away is, the children would show nothing.
+    if (size.empty() || !renderer.shows(world, {{}, size}))
         return;
     const float scale = pixelsPerUnit();
     const int width = static_cast<int>(std::ceil(size.width * scale));

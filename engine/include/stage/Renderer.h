@@ -1,10 +1,13 @@
 // Draws triangles of textures and colours on the screen or into a target texture. Nodes hand it their corners in
-// design units with the transform to the world; it maps the world onto the target's pixels.
+// design units with the transform to the world; it maps the world onto the target's pixels. Drawings are gathered
+// into as few submissions to the graphics library as their textures and blend modes allow, in an order that gives
+// the same pixels.
 #pragma once
 
 #include "stage/Geometry.h"
 #include "stage/Texture.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -38,6 +41,7 @@ class Renderer
 public:
     /// Takes the graphics library's renderer, owned by the screen.
     explicit Renderer(void* native, int pixelWidth, int pixelHeight);
+    ~Renderer();
 
     /// The size in pixels of the window's drawing surface.
     void setPixelSize(int width, int height);
@@ -52,15 +56,22 @@ public:
     void drawQuad(const Texture* texture, const Transform& world, const Rect& where, const Rect& uv, Color4 tint,
                   Blend blend = Blend::Normal);
     void fillRect(const Transform& world, const Rect& where, Color4 color);
+    /// Whether any of a rectangle of the node's space lies on what is drawn into now.
+    bool shows(const Transform& world, const Rect& where) const;
 
     /// Draws into the texture until the matching popTarget; `units` is the size of the world mapped onto it.
     void pushTarget(Texture& target, Size units, std::optional<Color4> clearTo = Color4(0, 0, 0, 0));
     void popTarget();
 
     /// The pixels of the current target.
-    Image readPixels() const;
+    Image readPixels();
     /// Waits until the graphics library has drawn all that it was given, as showing the frame would.
-    void finish() const;
+    void finish();
+    /// Hands the drawings gathered so far to the graphics library; the frame's end, targets, reading pixels and
+    /// changing or dropping a texture do so by themselves.
+    void flush();
+    /// Submissions to the graphics library so far, for measures.
+    std::size_t submissions() const { return m_submissions; }
     /// The size in pixels and in units of what is drawn into now.
     int targetPixelWidth() const;
     int targetPixelHeight() const;
@@ -81,6 +92,8 @@ private:
         Size units;
     };
 
+    struct Pending;
+
     View screenView() const;
     void apply(const View& view);
 
@@ -89,6 +102,8 @@ private:
     int m_pixelHeight;
     std::vector<View> m_views;
     std::optional<float> m_threshold;
+    std::unique_ptr<Pending> m_pending;
+    std::size_t m_submissions = 0;
 };
 
 }

@@ -1,5 +1,7 @@
 // Pictures on the graphics card: those of asset files, those made from pixels, and targets that nodes are drawn
-// into. A texture outlives a lost drawing context: its pixels are loaded again.
+// into. A texture outlives a lost drawing context: its pixels are loaded again. Small pictures share a page, a
+// larger texture of their format, so that drawing many of them needs no change of texture; from the outside such a
+// picture is a texture like any other.
 #pragma once
 
 #include "stage/Geometry.h"
@@ -39,13 +41,17 @@ class Texture : public Object
 public:
     ~Texture() override;
 
-    /// A texture of the pixels, `stride` bytes a row.
+    /// A texture of the pixels, `stride` bytes a row, in a shared page when it is small.
     static Ref<Texture> fromPixels(int width, int height, std::span<const std::uint8_t> pixels, int stride,
                                    PixelFormat format);
+    /// The same, of pixels that `owner` keeps, as a drawn text's picture does: the texture holds the owner, not a copy,
+    /// to make itself again after a lost context.
+    static Ref<Texture> fromKept(int width, int height, std::shared_ptr<const void> owner,
+                                 std::span<const std::uint8_t> pixels, int stride, PixelFormat format);
     /// A texture that nodes can be drawn into, transparent at first.
     static Ref<Texture> target(int width, int height);
 
-    /// Replaces all the pixels; the size must not change.
+    /// Replaces all the pixels; the size must not change, nor the format of a shared one.
     void update(std::span<const std::uint8_t> pixels, int stride, PixelFormat format);
 
     int pixelWidth() const { return m_width; }
@@ -54,12 +60,19 @@ public:
     const std::string& path() const { return m_path; }
     bool premultiplied() const { return m_premultiplied; }
     bool isTarget() const { return m_target; }
+    /// It lies in a page shared with other pictures.
+    bool shared() const { return static_cast<bool>(m_page); }
+    /// Where its pixels lie in the graphics library's texture, 0 to 1 across that: all of it unless it is shared.
+    Rect area() const;
 
-    /// How many textures exist, cached or not, for checks that nothing is left behind.
+    /// How many textures exist, cached or not, for checks that nothing is left behind; the pages that small ones
+    /// share are not counted, their pictures are.
     static std::size_t count();
+    /// How many pages the small ones share.
+    static std::size_t pageCount();
 
-    /// The graphics library's own handle; only the engine uses it.
-    void* native() const { return m_native; }
+    /// The graphics library's own handle, a shared page's for a picture in one; only the engine uses it.
+    void* native() const { return m_page ? m_page->m_native : m_native; }
 
 private:
     friend class TextureCache;
@@ -69,9 +82,13 @@ private:
     static std::vector<Texture*> all();
     /// A texture of an asset file's decoded pixels, which it does not keep: restore() reads the file again.
     static Ref<Texture> fromFile(std::string path, const Image& image);
+    /// A texture of that size and format in a page with room for it, or null when it is too large for one.
+    static Ref<Texture> inPage(int width, int height, PixelFormat format);
 
-    /// Makes the card's copy again after the drawing context was lost.
+    /// Makes the card's copy again after the drawing context was lost; a page's pictures after their page.
     void restore();
+    /// Puts pixels of its size on the card.
+    void upload(const std::uint8_t* pixels, int stride);
 
     void* m_native = nullptr;
     int m_width = 0;
@@ -79,8 +96,14 @@ private:
     std::string m_path;
     bool m_premultiplied = false;
     bool m_target = false;
-    /// What restore() needs for a texture that does not come from a file.
+    /// The page that holds it and its place there, for a shared picture.
+    Ref<Texture> m_page;
+    int m_x = 0, m_y = 0;
+    /// What restore() needs for a texture that does not come from a file: a copy, or pixels that another keeps.
     std::vector<std::uint8_t> m_pixels;
+    std::shared_ptr<const void> m_owner;
+    std::span<const std::uint8_t> m_kept;
+    int m_keptStride = 0;
     PixelFormat m_format = PixelFormat::Rgba;
 };
 
