@@ -40,6 +40,7 @@ constexpr stage::Color3 White{255, 255, 255}, Dimmed{100, 100, 100};
 constexpr int CenterFlightTag = 200;
 constexpr std::int64_t CallDigitsBelow = 10'000;
 constexpr std::string_view ChatPicture = "ui/05_chat0.png";
+constexpr std::string_view DropUnusedKey = "dropUnused";
 
 std::string themed(std::string_view path)
 {
@@ -350,6 +351,9 @@ void CGameView::actEnterGame(std::uint32_t user, std::uint16_t, ChairId chair, b
     if (self)
     {
         stage::NotificationCenter::instance().post(GameViewHasEnter);
+        // The screen that led here has gone with that: the pictures that only it held go too, on the next frame,
+        // once it has let them go.
+        scheduler().scheduleOnce(DropUnusedKey, 0, [] { stage::TextureCache::instance().removeUnused(); });
         CUIModule::instance()->HideLoading(0);
         m_iMyChair = chair;
         moveChairFromIndex(chair);
