@@ -61,6 +61,14 @@ std::size_t Texture::count()
     return live().size();
 }
 
+std::size_t Texture::pixelBytes()
+{
+    std::size_t bytes = 0;
+    for (const Texture* texture : live())
+        bytes += static_cast<std::size_t>(texture->m_width) * static_cast<std::size_t>(texture->m_height) * 4;
+    return bytes;
+}
+
 std::vector<Texture*> Texture::all()
 {
     return {live().begin(), live().end()};

@@ -57,6 +57,8 @@ public:
 
     /// How many textures exist, cached or not, for checks that nothing is left behind.
     static std::size_t count();
+    /// The bytes of all their pixels, four a pixel, for measures of memory.
+    static std::size_t pixelBytes();
 
     /// The graphics library's own handle; only the engine uses it.
     void* native() const { return m_native; }
