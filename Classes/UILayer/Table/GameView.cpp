@@ -40,7 +40,10 @@ constexpr stage::Color3 White{255, 255, 255}, Dimmed{100, 100, 100};
 constexpr int CenterFlightTag = 200;
 constexpr std::int64_t CallDigitsBelow = 10'000;
 constexpr std::string_view ChatPicture = "ui/05_chat0.png";
+// The table layout's felt, 2008 by 968 pixels.
+constexpr std::string_view FeltPicture = "ui/tables/felt.png";
 constexpr std::string_view DropUnusedKey = "dropUnused";
+constexpr float DropUnusedAfter = 0.5f;
 
 std::string themed(std::string_view path)
 {
@@ -73,6 +76,12 @@ bool CGameView::init()
     initSound();
     autoAddScoreCheck();
     return m_pDisplay != nullptr;
+}
+
+void CGameView::prefetch()
+{
+    // The cache keeps it until the table holds it.
+    stage::TextureCache::instance().loadAsync(FeltPicture, [](const stage::Ref<stage::Texture>&) {});
 }
 
 void CGameView::keyMenuClicked()
@@ -351,9 +360,10 @@ void CGameView::actEnterGame(std::uint32_t user, std::uint16_t, ChairId chair, b
     if (self)
     {
         stage::NotificationCenter::instance().post(GameViewHasEnter);
-        // The screen that led here has gone with that: the pictures that only it held go too, on the next frame,
-        // once it has let them go.
-        scheduler().scheduleOnce(DropUnusedKey, 0, [] { stage::TextureCache::instance().removeUnused(); });
+        // The screen that led here goes with that, and lets its pictures go within a few frames; those that nothing
+        // else holds go from the cache then, rather than stay through the whole game at the table.
+        scheduler().scheduleOnce(DropUnusedKey, DropUnusedAfter,
+                                 [] { stage::TextureCache::instance().removeUnused(); });
         CUIModule::instance()->HideLoading(0);
         m_iMyChair = chair;
         moveChairFromIndex(chair);
