@@ -27,6 +27,7 @@
 #include <stage/UserDefaults.h>
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -40,8 +41,8 @@ constexpr stage::Color3 White{255, 255, 255}, Dimmed{100, 100, 100};
 constexpr int CenterFlightTag = 200;
 constexpr std::int64_t CallDigitsBelow = 10'000;
 constexpr std::string_view ChatPicture = "ui/05_chat0.png";
-// The table layout's felt, 2008 by 968 pixels.
-constexpr std::string_view FeltPicture = "ui/tables/felt.png";
+// The largest pictures that the table's layouts name: the felt, 2008 by 968 pixels, and the card back, 400 by 544.
+constexpr std::array<std::string_view, 2> LargestPictures{"ui/tables/felt.png", "ui/tables/pokers/back.png"};
 constexpr std::string_view DropUnusedKey = "dropUnused";
 constexpr float DropUnusedAfter = 0.5f;
 
@@ -80,8 +81,9 @@ bool CGameView::init()
 
 void CGameView::prefetch()
 {
-    // The cache keeps it until the table holds it.
-    stage::TextureCache::instance().loadAsync(FeltPicture, [](const stage::Ref<stage::Texture>&) {});
+    // The cache keeps them until the table holds them.
+    for (const std::string_view picture : LargestPictures)
+        stage::TextureCache::instance().loadAsync(picture, [](const stage::Ref<stage::Texture>&) {});
 }
 
 void CGameView::keyMenuClicked()
