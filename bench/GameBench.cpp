@@ -4,6 +4,7 @@
 #include "OffscreenGame.h"
 
 #include "ModuleLayer/GameModule/GameModule.h"
+#include "UILayer/Table/ChatView.h"
 #include "UILayer/Table/GameView.h"
 
 #include "stage/Director.h"
@@ -35,6 +36,9 @@ constexpr int DialogRounds = 200;
 // A second of frames after a tap, for whatever the screen builds late.
 constexpr int OpeningFrames = 30;
 constexpr int ArrivalFrames = 300;
+// Long enough for the practice dealer to start a hand at a new table, and for the deal that follows.
+constexpr int HandStartFrames = 600;
+constexpr int DealFrames = 90;
 
 // The lobby's buttons that open a screen of their own, closed again with the back key.
 constexpr std::array LobbyScreens{"btn_holdTables", "btn_allinTables", "btnMiniGame",  "btn_mail",
@@ -67,6 +71,34 @@ struct Footprint
         return {game.nodeCount(), stage::Texture::count(), residentBytes()};
     }
 };
+
+/// One frame at the real pace, the next one due at `next`: its wall time in milliseconds.
+double pacedFrame(OffscreenGame& game, std::chrono::steady_clock::time_point& next)
+{
+    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<float>(OffscreenGame::Frame));
+    std::this_thread::sleep_until(next);
+    game.settle();
+    return Millis(game.frame()).count();
+}
+
+/// The slowest of that many frames at the real pace.
+double slowestFrame(OffscreenGame& game, int frames)
+{
+    double slowest = 0;
+    for (auto next = std::chrono::steady_clock::now(); frames > 0; --frames)
+        slowest = std::max(slowest, pacedFrame(game, next));
+    return slowest;
+}
+
+/// The running scene drawn and finished by the graphics library, as the window shows a frame.
+Millis drawScreen(OffscreenGame& game)
+{
+    const auto start = std::chrono::steady_clock::now();
+    stage::Director::instance().draw(game.screen().renderer());
+    game.screen().renderer().finish();
+    return std::chrono::steady_clock::now() - start;
+}
 
 /// The footprint after warm-up and now.
 void reportGrowth(benchmark::State& state, const OffscreenGame& game, const Footprint& warm)
@@ -216,13 +248,17 @@ void dialogRounds(benchmark::State& state)
 BENCHMARK(dialogRounds)->Name("Game/long/dialogs")->Arg(1)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The table for the first time: from the tap on "play now" to the felt showing, the frames at their real pace, as
-// the table's pictures load on a thread in real time.
+// the table's pictures load on a thread in real time. On that way two round trips with the room server, the logon and
+// the sit-down, each wait for the game loop's turn, which pumps the connection every 1/15 s; so the table's own
+// opening is timed apart, from the frame that makes the table view to the felt drawn. A second of frames after it
+// shows whether the table left work to them.
 void firstTable(benchmark::State& state)
 {
     OffscreenGame* game = gameAt(state, Place::Lobby);
     if (!game)
         return;
     game->run(SettleSeconds);
+    const auto tableView = [] { return CGameModule::instance()->get_m_gameView() != nullptr; };
     for (auto _ : state)
     {
         if (!game->tap("btn_playnow"))
@@ -231,29 +267,98 @@ void firstTable(benchmark::State& state)
             return;
         }
         const auto start = std::chrono::steady_clock::now() - game->lastRelease();
-        double framesMs = Millis(game->lastRelease()).count(), slowest = framesMs;
+        double framesMs = Millis(game->lastRelease()).count(), slowest = framesMs, openingMs = 0;
         int frames = 0;
         for (auto next = start; !game->showing("img_felt") && frames < ArrivalFrames; ++frames)
         {
-            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<float>(OffscreenGame::Frame));
-            std::this_thread::sleep_until(next);
-            game->settle();
-            const double ms = Millis(game->frame()).count();
+            const double ms = pacedFrame(*game, next);
             framesMs += ms;
             slowest = std::max(slowest, frames == 0 ? framesMs : ms);
+            if (tableView())
+                openingMs += ms;
         }
         const double wall = Millis(std::chrono::steady_clock::now() - start).count();
+        openingMs += drawScreen(*game).count();
         state.counters["frames"] = frames;
         state.counters["release_ms"] = Millis(game->lastRelease()).count();
         state.counters["frames_ms"] = framesMs;
         state.counters["slowest_frame_ms"] = slowest;
+        state.counters["opening_ms"] = openingMs;
+        state.counters["after_slowest_ms"] = slowestFrame(*game, OpeningFrames);
         state.SetIterationTime(wall / 1000);
     }
     if (!game->reach(Place::Table))
         state.SkipWithError("the table did not show");
 }
 BENCHMARK(firstTable)->Name("Game/firstTable")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first hand at the new table: the slowest frame at the real pace from the one that hears the hand start to the
+// end of the deal, after the slowest while waiting for it.
+void firstDeal(benchmark::State& state)
+{
+    OffscreenGame* game = gameAt(state, Place::Table);
+    if (!game)
+        return;
+    if (game->handsStarted() > 0)
+    {
+        state.SkipWithError("the first hand had started already");
+        return;
+    }
+    for (auto _ : state)
+    {
+        double waiting = 0, dealing = 0;
+        int dealt = 0, frames = 0;
+        for (auto next = std::chrono::steady_clock::now(); dealt < DealFrames && frames < HandStartFrames; ++frames)
+        {
+            const double ms = pacedFrame(*game, next);
+            if (game->handsStarted() == 0)
+                waiting = std::max(waiting, ms);
+            else
+            {
+                dealing = std::max(dealing, ms);
+                ++dealt;
+            }
+        }
+        if (dealt == 0)
+        {
+            state.SkipWithError("no hand started");
+            return;
+        }
+        state.counters["waited_frames"] = frames - dealt;
+        state.counters["waiting_slowest_ms"] = waiting;
+        state.counters["deal_slowest_ms"] = dealing;
+        state.SetIterationTime(dealing / 1000);
+    }
+}
+BENCHMARK(firstDeal)->Name("Game/firstDeal")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The chat panel's first opening, on the press of its button: the slowest frame from the press to a second later.
+void firstChat(benchmark::State& state)
+{
+    OffscreenGame* game = gameAt(state, Place::Table);
+    if (!game)
+        return;
+    // The chat button goes down with the controls for a while when the player's turn comes.
+    for (int frames = 0; !game->showing("btn_msg") && frames < ArrivalFrames; ++frames)
+        game->run(OffscreenGame::Frame);
+    for (auto _ : state)
+    {
+        if (!game->tap("btn_msg"))
+        {
+            state.SkipWithError("no chat button");
+            return;
+        }
+        const double slowest = std::max({Millis(game->lastPress()).count(), Millis(game->lastRelease()).count(),
+                                         slowestFrame(*game, OpeningFrames)});
+        const CChatView* panel = CGameModule::instance()->get_m_gameView()->getChatView();
+        state.counters["opened"] = panel && panel->getShowState() == 1;
+        state.counters["slowest_frame_ms"] = slowest;
+        state.SetIterationTime(slowest / 1000);
+    }
+    game->back();
+    game->run(1);
+}
+BENCHMARK(firstChat)->Name("Game/firstChat")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// Runs the table until that many more hands have ended, or the time is up; the hands that ended. The player folds on
 /// his turn, as one who let every turn run out would be stood up, and one who called every bet would soon be broke.
@@ -285,6 +390,8 @@ void peakAfterTenHands(benchmark::State& state)
         state.counters["hands"] = static_cast<double>(playHands(*game, WarmHands));
     state.counters["peak_rss_MB"] = static_cast<double>(peakResidentBytes()) / Megabyte;
     state.counters["rss_MB"] = static_cast<double>(residentBytes()) / Megabyte;
+    state.counters["textures"] = static_cast<double>(stage::Texture::count());
+    state.counters["texture_MB"] = static_cast<double>(stage::Texture::pixelBytes()) / Megabyte;
 }
 BENCHMARK(peakAfterTenHands)->Name("Game/peakMemory/tenHands")->Iterations(1)->Unit(benchmark::kSecond);
 

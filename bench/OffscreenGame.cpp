@@ -32,18 +32,18 @@ constexpr int BenchTouch = 1;
 constexpr double ArrivalLimit = 10;
 constexpr double ComingIn = 2;
 
-/// Counts the hands that the table ends.
-struct HandCounter final : IMessageObserverBase
+/// Counts the messages of one command: the hands that the table starts, or ends.
+struct MessageCounter final : IMessageObserverBase
 {
     bool onUpdate(CMD_Command, Payload) override
     {
-        ++hands;
+        ++count;
         return true;
     }
-    std::size_t hands = 0;
+    std::size_t count = 0;
 };
 
-HandCounter handCounter;
+MessageCounter handStarts, handEnds;
 
 std::filesystem::path freshStorage()
 {
@@ -85,7 +85,8 @@ OffscreenGame::OffscreenGame()
     m_application = m_services->loadApplication(fault);
     if (!m_application || !m_application->didFinishLaunching(m_options.launch))
         throw std::runtime_error("the game did not launch: " + fault);
-    CMessageSubject::instance()->RegObserver(MDM_GF_GAME, SUB_S_GAME_END, &handCounter);
+    CMessageSubject::instance()->RegObserver(MDM_GF_GAME, SUB_S_GAME_START, &handStarts);
+    CMessageSubject::instance()->RegObserver(MDM_GF_GAME, SUB_S_GAME_END, &handEnds);
 }
 
 bool OffscreenGame::reach(Place place)
@@ -176,10 +177,12 @@ bool OffscreenGame::tap(std::string_view name)
     if (!node)
         return false;
     const Vec2 at = node->screenBox().centre();
+    auto start = std::chrono::steady_clock::now();
     TouchDispatcher::instance().began(BenchTouch, at);
+    m_lastPress = std::chrono::steady_clock::now() - start;
     run(Frame);
     settle();
-    const auto start = std::chrono::steady_clock::now();
+    start = std::chrono::steady_clock::now();
     TouchDispatcher::instance().ended(BenchTouch, at);
     m_lastRelease = std::chrono::steady_clock::now() - start;
     return true;
@@ -200,9 +203,14 @@ std::size_t OffscreenGame::nodeCount() const
     return count;
 }
 
+std::size_t OffscreenGame::handsStarted() const
+{
+    return handStarts.count;
+}
+
 std::size_t OffscreenGame::handsFinished() const
 {
-    return handCounter.hands;
+    return handEnds.count;
 }
 
 std::size_t residentBytes()

@@ -46,12 +46,15 @@ public:
     bool tap(std::string_view name);
     /// The wall time of the last tap's release, which is where a tapped button does its work.
     std::chrono::nanoseconds lastRelease() const { return m_lastRelease; }
+    /// The wall time of the last tap's press, for the few buttons that work on the press.
+    std::chrono::nanoseconds lastPress() const { return m_lastPress; }
     void back();
 
     stage::Screen& screen() { return *m_screen; }
     /// Every node of the running scene, hidden ones too.
     std::size_t nodeCount() const;
-    /// Hands that the table has finished since the game began.
+    /// Hands that the table has started, and finished, since the game began.
+    std::size_t handsStarted() const;
     std::size_t handsFinished() const;
 
 private:
@@ -64,7 +67,7 @@ private:
     std::unique_ptr<HostServices> m_services;
     std::unique_ptr<stage::Application> m_application;
     Place m_place = Place::Login;
-    std::chrono::nanoseconds m_lastRelease{};
+    std::chrono::nanoseconds m_lastPress{}, m_lastRelease{};
 };
 
 /// Resident memory of this process now, and at its peak, in bytes.

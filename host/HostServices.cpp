@@ -9,6 +9,7 @@
 #include "stage/Log.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,6 +23,7 @@ namespace
 {
 
 constexpr const char* GameLibrary = "libtavopoker.so";
+constexpr int LargeBlock = 1 << 20;
 constexpr const char* StorageName = "tavopoker";
 // How long the process may take to end once asked.
 constexpr std::chrono::milliseconds LastBreath{500};
@@ -132,6 +134,11 @@ void HostServices::startJavaMachine()
 
 HostServices::HostServices(HostOptions& options, ServerTime time) : m_programFolder(programFolder())
 {
+    // Blocks of a megabyte and more, the pixels of pictures above all, are mapped on their own and go back to the
+    // system when they are freed. Left to itself, the C library raises that bound to the largest block freed so far,
+    // and from the first full-screen picture on keeps every picture's pixels in the heap, whose freed space stays
+    // resident.
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
     if (options.verbose)
         stage::setLogSink(
             [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); });

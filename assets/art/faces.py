@@ -12,8 +12,10 @@ ACCENTS = {"drop": "💧", "heart": "❤️", "sparkle": "✨", "zzz": "💤", "
 # The chat panel's tabs: the emoticons, the ready-made messages, the seated players and what was said.
 TABS = {"tab_face": "😀", "tab_msg": "💬", "tab_users": "👥", "tab_history": "🕘"}
 
-# Shown at 0.3 on the chat panel's buttons and in its history, and at 0.5 over a seat.
+# Shown at 0.3 on the chat panel's buttons and in its history, and at 0.5 over a seat, where the face bounces up to 0.6.
+# Drawn for that largest showing at the build's two pixels a unit: 1.2 pixels a unit of its own, 240 pixels across.
 ICON_SIZE = 200
+ICON_PIXELS_PER_UNIT = 1.2
 ACCENT_SIZE = 48
 TAB_ICON_SIZE = 34
 
@@ -22,7 +24,7 @@ def icon(number, face):
     inset = 10
     body = f'<g filter="url(#soft)">{emoji(face, inset, inset, ICON_SIZE - 2 * inset)}</g>'
     return Picture(f"ui/face/icoList/ico_{number}.png", (ICON_SIZE, ICON_SIZE), body,
-                   defs=[shadow("soft", 4, 4, 0.35)])
+                   defs=[shadow("soft", 4, 4, 0.35)], pixels_per_unit=ICON_PIXELS_PER_UNIT)
 
 
 def mark(path, text, size):

@@ -122,6 +122,16 @@ std::size_t Texture::pageCount()
     return pages().size();
 }
 
+std::size_t Texture::pixelBytes()
+{
+    std::size_t bytes = 0;
+    // A shared picture's pixels are its page's.
+    for (const Texture* texture : live())
+        if (!texture->shared())
+            bytes += static_cast<std::size_t>(texture->m_width) * static_cast<std::size_t>(texture->m_height) * 4;
+    return bytes;
+}
+
 std::vector<Texture*> Texture::all()
 {
     return {live().begin(), live().end()};

@@ -7,6 +7,7 @@
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/TableManager/TableManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/GameModule/GameModule.h"
 #include "Platform/MyServerList.h"
 #include "UILayer/Common/UIDialog.h"
 
@@ -353,6 +354,8 @@ bool CRoom::onRequestSitDown(std::uint16_t table, std::uint16_t chair, const std
     const bool sent = sendSeatRequest(SUB_GR_SIT_DOWN, table, chair, password);
     if (sent)
     {
+        // The answer takes a round trip, which the table's pictures need not wait for.
+        CGameModule::instance()->prepareTable();
         if (CTable* current = CTableManager::instance()->getCurrTable())
             current->clearTableInfo();
         // The next own seat registers the table's commands again.

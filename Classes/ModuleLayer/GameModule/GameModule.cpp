@@ -28,6 +28,12 @@ void CGameModule::removeChildGameView()
     CUserManager::instance()->clearData();
 }
 
+void CGameModule::prepareTable()
+{
+    if (!m_gameView)
+        CGameView::prefetch();
+}
+
 void CGameModule::actEnterGame(std::uint32_t user, std::uint16_t table, ChairId chair)
 {
     if (!m_gameView)

@@ -24,6 +24,8 @@ public:
     /// Joins the game manager's and the chat manager's listeners and hears the friend manager at the table; joining
     /// again has no effect.
     void init();
+    /// Gets the table ready while the room server seats the player.
+    void prepareTable();
 
     CGameView* get_m_gameView() const { return m_gameView.get(); }
     CPopView* get_m_pPopView() const { return m_pPopView.get(); }

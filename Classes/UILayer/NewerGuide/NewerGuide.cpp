@@ -20,6 +20,8 @@
 
 #include <fmt/printf.h>
 
+#include <cstdlib>
+
 namespace
 {
 
@@ -31,6 +33,11 @@ constexpr int BoxesZ = 4;
 constexpr float PageHeight = 0.8875f;
 constexpr int PageCount = CNewerGuide::PictureCount + 1;
 constexpr float ChooserSeconds = 0.15f;
+
+std::string pagePicture(int page)
+{
+    return fmt::sprintf("%s%s%d.jpg", ViewRecipe::ThemeRoot, "newerGuide/guide", page + 1);
+}
 
 }
 
@@ -56,6 +63,7 @@ bool CNewerGuide::init()
         }
     stage::log("CNewerGuide::init ^^^^^   3");
     const stage::Size page{window.width, window.height * PageHeight};
+    m_pageSize = page;
     m_pPageView = stage::create<stage::PageView>();
     m_pPageView->setTouchable(true);
     m_pPageView->setContentSize(page);
@@ -72,12 +80,9 @@ bool CNewerGuide::init()
         layout->setContentSize(page);
         if (index < PictureCount)
         {
-            auto* picture = stage::create<stage::Sprite>(
-                fmt::sprintf("%s%s%d.jpg", ViewRecipe::ThemeRoot, "newerGuide/guide", index + 1));
+            auto* picture = stage::create<stage::Sprite>();
             picture->setAnchorPoint({0, 0});
-            // The picture fills the page's height, whatever its own.
-            if (const float height = picture->contentSize().height; height > 0)
-                picture->setScale(1, page.height / height);
+            m_vPictures.push_back(picture);
             layout->addChild(picture);
             if (GuideItem* item = script->getItem(static_cast<unsigned>(index)))
                 for (std::size_t j = 0; j < item->getSubItemSize(); ++j)
@@ -97,6 +102,9 @@ bool CNewerGuide::init()
         m_vPages.push_back(layout);
         m_pPageView->addPage(layout);
     }
+    // The first page is there from the first frame; the second comes in the background.
+    showPicture(0);
+    keepPicturesNear();
     if (!m_vPageBoxes.empty())
         m_vPageBoxes.front()->setSelected(true);
     stage::log("CNewerGuide::init ^^^^^   5");
@@ -104,8 +112,54 @@ bool CNewerGuide::init()
     return true;
 }
 
+stage::Sprite* CNewerGuide::pictureOf(int page) const
+{
+    return page >= 0 && page < static_cast<int>(m_vPictures.size()) ? m_vPictures[static_cast<std::size_t>(page)]
+                                                                    : nullptr;
+}
+
+bool CNewerGuide::isNear(int page) const
+{
+    return std::abs(page - m_pPageView->currentPage()) <= 1;
+}
+
+void CNewerGuide::showPicture(int page)
+{
+    stage::Sprite* sprite = pictureOf(page);
+    sprite->setPicture(pagePicture(page));
+    // The picture fills the page's height, whatever its own.
+    if (const float height = sprite->contentSize().height; height > 0)
+        sprite->setScale(1, m_pageSize.height / height);
+}
+
+void CNewerGuide::keepPicturesNear()
+{
+    bool dropped = false;
+    for (int page = 0; page < static_cast<int>(m_vPictures.size()); ++page)
+    {
+        stage::Sprite* sprite = pictureOf(page);
+        if (!isNear(page))
+        {
+            dropped = dropped || sprite->texture();
+            sprite->setPicture({});
+            continue;
+        }
+        if (sprite->texture())
+            continue;
+        // The pages may have turned on while it was decoded.
+        auto arrived = [guide = stage::Ref<CNewerGuide>(this), page](const stage::Ref<stage::Texture>& loaded) {
+            if (loaded && guide->isNear(page) && !guide->pictureOf(page)->texture())
+                guide->showPicture(page);
+        };
+        stage::TextureCache::instance().loadAsync(pagePicture(page), std::move(arrived));
+    }
+    if (dropped)
+        stage::TextureCache::instance().removeUnused();
+}
+
 void CNewerGuide::pageTurningEvent()
 {
+    keepPicturesNear();
     for (stage::CheckBox* box : m_vPageBoxes)
         box->setSelected(false);
     const int page = m_pPageView->currentPage();

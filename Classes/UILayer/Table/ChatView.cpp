@@ -15,6 +15,7 @@
 #include <stage/Panel.h>
 #include <stage/ScrollView.h>
 #include <stage/TextField.h>
+#include <stage/TextureCache.h>
 
 #include <algorithm>
 #include <charconv>
@@ -111,8 +112,13 @@ bool CChatView::init()
         auto* button = m_scrolls[0]->find<stage::Button>(stage::format("%s%d", "face_", face));
         if (!button)
             return false;
+        // Decoded in the background: the panel is made with the table, whose first frame would wait for them all.
         const std::string picture = facePicture(face);
-        button->setPictures(picture, picture, picture);
+        stage::TextureCache::instance().loadAsync(
+            picture, [button = stage::Ref<stage::Button>(button), picture](const stage::Ref<stage::Texture>& texture) {
+                if (texture)
+                    button->setPictures(picture, picture, picture);
+            });
         button->setTag(FaceTagBase + face);
         button->setScale(FaceScale);
         button->setTouchable(true);

@@ -27,6 +27,7 @@
 #include <stage/UserDefaults.h>
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -40,6 +41,10 @@ constexpr stage::Color3 White{255, 255, 255}, Dimmed{100, 100, 100};
 constexpr int CenterFlightTag = 200;
 constexpr std::int64_t CallDigitsBelow = 10'000;
 constexpr std::string_view ChatPicture = "ui/05_chat0.png";
+// The largest pictures that the table's layouts name: the felt, 2008 by 968 pixels, and the card back, 400 by 544.
+constexpr std::array<std::string_view, 2> LargestPictures{"ui/tables/felt.png", "ui/tables/pokers/back.png"};
+constexpr std::string_view DropUnusedKey = "dropUnused";
+constexpr float DropUnusedAfter = 0.5f;
 
 std::string themed(std::string_view path)
 {
@@ -72,6 +77,13 @@ bool CGameView::init()
     initSound();
     autoAddScoreCheck();
     return m_pDisplay != nullptr;
+}
+
+void CGameView::prefetch()
+{
+    // The cache keeps them until the table holds them.
+    for (const std::string_view picture : LargestPictures)
+        stage::TextureCache::instance().loadAsync(picture, [](const stage::Ref<stage::Texture>&) {});
 }
 
 void CGameView::keyMenuClicked()
@@ -350,6 +362,10 @@ void CGameView::actEnterGame(std::uint32_t user, std::uint16_t, ChairId chair, b
     if (self)
     {
         stage::NotificationCenter::instance().post(GameViewHasEnter);
+        // The screen that led here goes with that, and lets its pictures go within a few frames; those that nothing
+        // else holds go from the cache then, rather than stay through the whole game at the table.
+        scheduler().scheduleOnce(DropUnusedKey, DropUnusedAfter,
+                                 [] { stage::TextureCache::instance().removeUnused(); });
         CUIModule::instance()->HideLoading(0);
         m_iMyChair = chair;
         moveChairFromIndex(chair);

@@ -37,6 +37,8 @@ public:
     static constexpr int ChatPanelZ = 25;
 
     static CGameView* create() { return make<CGameView>(); }
+    /// Decodes the table's largest pictures in the background, while the player is on the way to a seat.
+    static void prefetch();
     bool init() override;
     void onBackKey() override {}
     void onEnter() override;

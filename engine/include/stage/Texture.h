@@ -70,6 +70,8 @@ public:
     static std::size_t count();
     /// How many pages the small ones share.
     static std::size_t pageCount();
+    /// The bytes of all their pixels, pages included, four a pixel, for measures of memory.
+    static std::size_t pixelBytes();
 
     /// The graphics library's own handle, a shared page's for a picture in one; only the engine uses it.
     void* native() const { return m_page ? m_page->m_native : m_native; }

@@ -5,7 +5,10 @@
 #include "ModuleLayer/DialogModule/DialogModule.h"
 
 #include <stage/CheckBox.h>
+#include <stage/Director.h>
 #include <stage/ScrollView.h>
+#include <stage/Sprite.h>
+#include <stage/TextureCache.h>
 
 namespace
 {
@@ -44,6 +47,22 @@ struct GuideScreens : GameScreen
         return 0;
     }
     bool open(Dialog dialog) { return CDialogModule::instance()->isOpen(dialog); }
+    /// The pages, 1 to 4, that hold their pictures once the background loads have come in.
+    std::string picturedPages()
+    {
+        stage::TextureCache::instance().waitForLoads();
+        harness.run(Harness::Frame);
+        CNewerGuide* guide = nullptr;
+        stage::Director::instance().forEachInDrawingOrder([&](stage::Node& node) {
+            guide = guide ? guide : dynamic_cast<CNewerGuide*>(&node);
+            return true;
+        });
+        std::string pages;
+        for (int page = 0; guide && page < CNewerGuide::PictureCount; ++page)
+            if (guide->pictureOf(page)->texture())
+                pages += std::to_string(page + 1);
+        return pages;
+    }
 };
 
 TEST_F(GuideScreens, FourPagesWithTheirTextsThenTheChoiceAndATutorialForANovice)
@@ -51,16 +70,21 @@ TEST_F(GuideScreens, FourPagesWithTheirTextsThenTheChoiceAndATutorialForANovice)
     ASSERT_TRUE(open(Dialog::NewerGuide));
     EXPECT_EQ(selectedDot(), 1);
     EXPECT_THAT(harness.widgets(), testing::HasSubstr(ViewRecipe::text("Guide_Lobby_Title")));
+    // Each of the pictures is the whole window: only the page shown and those beside it hold theirs.
+    EXPECT_EQ(picturedPages(), "12");
     harness.shot("guide-1.png");
     swipe(true);
     swipe(true);
     EXPECT_EQ(selectedDot(), 3);
+    EXPECT_EQ(picturedPages(), "234");
     harness.shot("guide-3.png");
     swipe(false);
     EXPECT_EQ(selectedDot(), 2) << "the dots follow a swipe back";
+    EXPECT_EQ(picturedPages(), "123") << "the first page's picture comes back";
     swipe(true);
     swipe(true);
     EXPECT_EQ(selectedDot(), 4);
+    EXPECT_EQ(picturedPages(), "34");
     EXPECT_TRUE(open(Dialog::NewerGuide));
 
     swipe(true);

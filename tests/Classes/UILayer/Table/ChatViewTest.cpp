@@ -29,9 +29,18 @@ struct TableChat : SeatedScreen
     void SetUp() override
     {
         ASSERT_TRUE(runUntil([&] { return view() && view()->getChatView() && !ui().isLoadingShown(); }));
+        // The emoticons' pictures are decoded in the background after the panel is made, and come in a later frame.
+        ASSERT_TRUE(runUntil([&] { return facesIn(); })) << "every emoticon button gets its picture";
     }
 
     CChatView* panel() { return view()->getChatView(); }
+    bool facesIn()
+    {
+        for (int face = 1; face <= CChatManager::EmoticonCount; ++face)
+            if (inPanel(stage::format("face_%d", face))->picture() != stage::format("ui/face/icoList/ico_%d.png", face))
+                return false;
+        return true;
+    }
     CChatManager* chat() { return CChatManager::instance(); }
 
     void open()

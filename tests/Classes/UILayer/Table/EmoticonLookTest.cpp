@@ -1,17 +1,27 @@
 // The 28 emoticon animations and the two chat bubbles over the felt, as a seat shows them: each must play its
-// animation within the time that it is left on the table, with its face shown in the middle of it, and a bubble must
-// hold the longest message without cutting it. The pictures are kept for looking at.
+// animation within the time that it is left on the table, with its face shown in the middle of it and its picture as
+// sharp as it is shown largest, and a bubble must hold the longest message without cutting it. The pictures are kept
+// for looking at.
 #include "LayoutLook.h"
 
 #include "LogicLayer/ChatManager/ChatManager.h"
 
 #include <stage/Label.h>
+#include <stage/TextureCache.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace
 {
 
 /// An emoticon is taken off the table this long after it starts.
 constexpr float EmoticonShown = 1.5f;
+/// The assets' pictures have two pixels a unit, for a screen of twice the design's pixels.
+constexpr float PixelsPerUnit = 2;
+/// How far a picture may go past the pixels that it is shown at, for the rounding of the build.
+constexpr float SpareShare = 1.05f;
 
 struct ChatLook : LayoutLook
 {
@@ -49,7 +59,18 @@ TEST_F(ChatLook, EveryEmoticonPlaysItsFaceWithinTheTimeItIsShown)
         animation->play();
         faces.push_back(emoticon);
     }
-    harness.run(0.65);
+    // The face's largest width on the screen, in units, while it plays.
+    std::map<stage::Widget*, float> largest;
+    const auto play = [&](double seconds) {
+        for (double played = 0; played < seconds; played += Harness::Frame)
+        {
+            harness.frame();
+            for (stage::Widget* emoticon : faces)
+                if (const stage::Node* face = emoticon->findByName("face"))
+                    largest[emoticon] = std::max(largest[emoticon], face->scaleX() * face->contentSize().width);
+        }
+    };
+    play(0.65);
     for (stage::Widget* emoticon : faces)
     {
         stage::Node* face = emoticon->findByName("face");
@@ -59,9 +80,18 @@ TEST_F(ChatLook, EveryEmoticonPlaysItsFaceWithinTheTimeItIsShown)
         EXPECT_GT(face->scaleX(), 0.4f) << emoticon->name();
     }
     EXPECT_TRUE(harness.shot("chat-emoticons.png"));
-    harness.run(EmoticonShown);
+    play(EmoticonShown);
     for (stage::Widget* emoticon : faces)
-        EXPECT_LT(emoticon->findByName("face")->displayedOpacity(), 0.05f) << emoticon->name() << " has gone";
+    {
+        const stage::Node* face = emoticon->findByName("face");
+        EXPECT_LT(face->displayedOpacity(), 0.05f) << emoticon->name() << " has gone";
+        const stage::Ref<stage::Texture> picture = stage::TextureCache::instance().load(face->picture());
+        ASSERT_TRUE(picture) << emoticon->name();
+        const float shown = std::round(largest[emoticon] * PixelsPerUnit);
+        EXPECT_GE(static_cast<float>(picture->pixelWidth()), shown) << emoticon->name() << " is blurred where largest";
+        EXPECT_LE(static_cast<float>(picture->pixelWidth()), shown * SpareShare)
+            << emoticon->name() << " has pixels that are never shown";
+    }
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
