@@ -23,6 +23,7 @@
 #include <stage/Layout.h>
 #include <stage/Log.h>
 #include <stage/NotificationCenter.h>
+#include <stage/Scheduler.h>
 #include <stage/TextureCache.h>
 #include <stage/UserDefaults.h>
 
@@ -44,7 +45,6 @@ constexpr std::string_view ChatPicture = "ui/05_chat0.png";
 // The largest pictures that the table's layouts name: the felt, 2008 by 968 pixels, and the card back, 400 by 544.
 constexpr std::array<std::string_view, 2> LargestPictures{"ui/tables/felt.png", "ui/tables/pokers/back.png"};
 constexpr std::string_view DropUnusedKey = "dropUnused";
-constexpr float DropUnusedAfter = 0.5f;
 
 std::string themed(std::string_view path)
 {
@@ -362,10 +362,9 @@ void CGameView::actEnterGame(std::uint32_t user, std::uint16_t, ChairId chair, b
     if (self)
     {
         stage::NotificationCenter::instance().post(GameViewHasEnter);
-        // The screen that led here goes with that, and lets its pictures go within a few frames; those that nothing
-        // else holds go from the cache then, rather than stay through the whole game at the table.
-        scheduler().scheduleOnce(DropUnusedKey, DropUnusedAfter,
-                                 [] { stage::TextureCache::instance().removeUnused(); });
+        // The screen that led here goes with that, at the end of this frame; on the next, the pictures that nothing
+        // else holds go from the cache, rather than stay through the whole game at the table.
+        stage::Scheduler::main().scheduleOnce(DropUnusedKey, 0, [] { stage::TextureCache::instance().removeUnused(); });
         CUIModule::instance()->HideLoading(0);
         m_iMyChair = chair;
         moveChairFromIndex(chair);
