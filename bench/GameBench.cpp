@@ -419,8 +419,8 @@ BENCHMARK(tableFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-/// How many times over the table's pictures and texts cover the screen.
-double tableCoverage()
+/// How many times over the boxes of the table's pictures and texts cover the screen, without their bleeds.
+double boxCoverage()
 {
     const stage::Size screen = stage::Director::instance().windowSize();
     const stage::Rect whole{{}, screen};
@@ -445,6 +445,23 @@ double tableCoverage()
 double drawnTableMs = 0;
 double drawnCoverage = 0;
 
+/// The screens' worth of pixels that drawings covered between two counts of the renderer, bleeds and all.
+double screensDrawn(const stage::Renderer& renderer, double pixelsBefore, std::size_t frames)
+{
+    const double screen = double(renderer.pixelWidth()) * double(renderer.pixelHeight());
+    return (renderer.drawnPixels() - pixelsBefore) / screen / double(std::max<std::size_t>(frames, 1));
+}
+
+/// One frame of the table drawn, for the pixels that it covers.
+double tableCoverage(stage::Renderer& renderer)
+{
+    const double before = renderer.drawnPixels();
+    stage::Director::instance().setNeedsRedraw();
+    stage::Director::instance().draw(renderer);
+    renderer.finish();
+    return screensDrawn(renderer, before, 1);
+}
+
 // The same frame drawn by the game's renderer and finished by the graphics library.
 void drawnTableFrame(benchmark::State& state)
 {
@@ -455,6 +472,7 @@ void drawnTableFrame(benchmark::State& state)
     stage::Renderer& renderer = game->screen().renderer();
     std::vector<double> millis;
     const std::size_t submitted = renderer.submissions();
+    const double pixelsBefore = renderer.drawnPixels();
     for (auto _ : state)
     {
         game->settle();
@@ -469,9 +487,10 @@ void drawnTableFrame(benchmark::State& state)
     reportFrames(state, millis);
     state.counters["submissions"] =
         static_cast<double>(renderer.submissions() - submitted) / static_cast<double>(state.iterations());
-    drawnCoverage = tableCoverage();
+    drawnCoverage = screensDrawn(renderer, pixelsBefore, state.iterations());
     drawnTableMs = percentile(millis, 0.5);
     state.counters["coverage"] = drawnCoverage;
+    state.counters["boxes"] = boxCoverage();
 }
 BENCHMARK(drawnTableFrame)
     ->Name("Game/table/drawn")
@@ -480,15 +499,15 @@ BENCHMARK(drawnTableFrame)
     ->Unit(benchmark::kMillisecond);
 
 // A bare loop on the same renderer: one screen-sized picture blended over the screen as many times as the table's
-// pictures cover it, in as few drawings as can be.
+// drawings cover it, in as few drawings as can be.
 void bareSdlFrame(benchmark::State& state)
 {
     OffscreenGame* game = gameAt(state, Place::Table);
     if (!game)
         return;
-    if (drawnCoverage == 0)
-        drawnCoverage = tableCoverage();
     stage::Renderer& renderer = game->screen().renderer();
+    if (drawnCoverage == 0)
+        drawnCoverage = tableCoverage(renderer);
     const int width = renderer.pixelWidth(), height = renderer.pixelHeight();
     const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height) * 4, 0x60);
     const stage::Ref<stage::Texture> picture =

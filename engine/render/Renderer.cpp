@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -73,6 +74,25 @@ struct Box
 Box whole(int width, int height)
 {
     return {0, 0, static_cast<float>(width), static_cast<float>(height)};
+}
+
+/// The pixels that triangles cover, taken as spread evenly over their box for the part of it on the target.
+double pixelsOnTarget(std::span<const SDL_Vertex> points, std::span<const int> indices, const Box& box,
+                      const Box& target)
+{
+    const auto corner = [&](std::size_t i) { return points[indices.empty() ? i : std::size_t(indices[i])].position; };
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < (indices.empty() ? points.size() : indices.size()); i += 3)
+    {
+        const SDL_FPoint a = corner(i), b = corner(i + 1), c = corner(i + 2);
+        area += std::abs(double(b.x - a.x) * double(c.y - a.y) - double(c.x - a.x) * double(b.y - a.y)) / 2;
+    }
+    const double width = double(box.right) - box.left, height = double(box.bottom) - box.top;
+    if (area == 0 || width <= 0 || height <= 0)
+        return 0;
+    const double inside = std::max(0.0, double(std::min(box.right, target.right)) - std::max(box.left, target.left)) *
+                          std::max(0.0, double(std::min(box.bottom, target.bottom)) - std::max(box.top, target.top));
+    return area * inside / (width * height);
 }
 
 // A drawing's box is taken this many pixels wider on every side, so that boxes that only touch count as meeting.
@@ -181,9 +201,11 @@ void Renderer::drawTriangles(const Texture* texture, const Transform& world, std
         const Vec2 uv{area.minX() + v.uv.x * area.size.width, area.minY() + v.uv.y * area.size.height};
         points.push_back({{p.x, p.y}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}});
     }
+    const Box target = whole(targetPixelWidth(), targetPixelHeight());
+    m_drawnPixels += pixelsOnTarget(points, indices, box, target);
     box = {box.left - BoxMargin, box.top - BoxMargin, box.right + BoxMargin, box.bottom + BoxMargin};
     // What lies wholly off the target would change no pixel.
-    if (!box.meets(whole(targetPixelWidth(), targetPixelHeight())))
+    if (!box.meets(target))
         return;
 
     Pending::Batch& batch = m_pending->batchFor(native, blendMode(blend, premultiplied), box);

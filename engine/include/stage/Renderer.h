@@ -72,6 +72,8 @@ public:
     void flush();
     /// Submissions to the graphics library so far, for measures.
     std::size_t submissions() const { return m_submissions; }
+    /// Pixels of the targets that the drawings so far have covered, each as often as it was drawn, for measures.
+    double drawnPixels() const { return m_drawnPixels; }
     /// The size in pixels and in units of what is drawn into now.
     int targetPixelWidth() const;
     int targetPixelHeight() const;
@@ -104,6 +106,7 @@ private:
     std::optional<float> m_threshold;
     std::unique_ptr<Pending> m_pending;
     std::size_t m_submissions = 0;
+    double m_drawnPixels = 0;
 };
 
 }
