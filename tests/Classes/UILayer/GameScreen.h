@@ -5,9 +5,18 @@
 #include "ComLayer/SocketManager.h"
 #include "Core/AppDelegate.h"
 #include "Core/GameMain.h"
+#include "Core/MessageSubject.h"
+#include "LogicLayer/ChatManager/ChatManager.h"
+#include "LogicLayer/FriendManager/FriendManager.h"
+#include "LogicLayer/GameManager/GameManager.h"
+#include "LogicLayer/LoginManager/LoginManager.h"
+#include "LogicLayer/PlazaManager/PlazaManager.h"
+#include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
+#include "LogicLayer/TableManager/TableManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "Platform/MyServerList.h"
 
 #include <Harness.h>
 #include <stage/Director.h>
@@ -48,11 +57,23 @@ protected:
 
     ~GameScreen() override
     {
-        // Another test may follow in this process: the screen in use is left through its exit, and no connection to
-        // servers that went with this test goes on retrying into the next.
+        // Another test may follow in this process. As when the program ends, the screen in use is left through its
+        // exit and the scene goes; then the managers go with their connections and all that this test's servers sent,
+        // such as the rooms' ports, which a new login would not replace.
         CGameStateManager* states = CGameStateManager::instance();
         states->changeState(states->GetExitState());
+        stage::Director::instance().end();
         CSocketManager::release();
+        CMessageSubject::release();
+        CLoginManager::release();
+        CPlazaManager::release();
+        CUserManager::release();
+        CRoomPlazaManager::release();
+        CTableManager::release();
+        CGameManager::release();
+        CChatManager::release();
+        CFriendManager::release();
+        MyServerList::release();
         stage::setAssetFaultSink({});
         stage::setLogSink({});
         std::filesystem::remove_all(storage);
