@@ -160,6 +160,9 @@ void stillScreen(benchmark::State& state, Place place)
     if (!game)
         return;
     game->run(SettleSeconds);
+    // The window would have shown what settling changed by now.
+    game->screen().drawIfNeeded();
+    game->screen().renderer().finish();
     const auto interval = std::chrono::duration<double>(stage::Director::instance().animationInterval());
     for (auto _ : state)
     {
@@ -173,8 +176,12 @@ void stillScreen(benchmark::State& state, Place place)
             // No settling: in the window the servers run on a thread of their own, and a still screen waits for
             // nothing, so the process's time is the game's own.
             game->frame(static_cast<float>(interval.count()));
-            redraws += stage::Director::instance().needsRedraw();
+            const bool redraw = stage::Director::instance().needsRedraw();
+            redraws += redraw;
             game->screen().drawIfNeeded();
+            // Off screen, showing a frame does not make the graphics library draw it, as a window's does.
+            if (redraw)
+                game->screen().renderer().finish();
         }
         const auto wall = std::chrono::steady_clock::now() - start;
         state.counters["cpu_percent"] = 100.0 * std::chrono::duration<double>(processCpuTime() - cpuStart).count() /
