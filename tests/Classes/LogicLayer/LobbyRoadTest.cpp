@@ -1,4 +1,5 @@
 #include "PracticeServers.h"
+#include "ReleaseManagers.h"
 
 #include "ComLayer/Socket_v1/TCPSocketManager.h"
 #include "LogicLayer/ChatManager/ChatManager.h"
@@ -66,17 +67,7 @@ struct LobbyRoad : testing::Test, IRoomPlazaEvent
     ~LobbyRoad() override
     {
         CGameStateManager::release();
-        CSocketManager::release();
-        CMessageSubject::release();
-        CLoginManager::release();
-        CPlazaManager::release();
-        CUserManager::release();
-        CRoomPlazaManager::release();
-        CTableManager::release();
-        CGameManager::release();
-        CChatManager::release();
-        CFriendManager::release();
-        MyServerList::release();
+        releaseManagers();
         stage::NotificationCenter::instance().removeAllObservers(this);
         stage::setLogSink({});
     }

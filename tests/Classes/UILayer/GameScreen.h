@@ -2,7 +2,8 @@
 // the harness as a player would: real taps, the back key and stepped game time. An asset fault fails the test.
 #pragma once
 
-#include "ComLayer/SocketManager.h"
+#include "Classes/LogicLayer/ReleaseManagers.h"
+
 #include "Core/AppDelegate.h"
 #include "Core/GameMain.h"
 #include "Core/MessageSubject.h"
@@ -63,17 +64,7 @@ protected:
         CGameStateManager* states = CGameStateManager::instance();
         states->changeState(states->GetExitState());
         stage::Director::instance().end();
-        CSocketManager::release();
-        CMessageSubject::release();
-        CLoginManager::release();
-        CPlazaManager::release();
-        CUserManager::release();
-        CRoomPlazaManager::release();
-        CTableManager::release();
-        CGameManager::release();
-        CChatManager::release();
-        CFriendManager::release();
-        MyServerList::release();
+        releaseManagers();
         stage::setAssetFaultSink({});
         stage::setLogSink({});
         std::filesystem::remove_all(storage);
