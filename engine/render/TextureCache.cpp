@@ -79,6 +79,8 @@ struct TextureCache::Loader
     {
         std::string path;
         std::optional<Image> image;
+        // A picture cached when it was asked for is held until it is handed over, whatever the cache drops meanwhile.
+        Ref<Texture> cached;
         bool decoded = false;
         std::vector<Loaded> waiting;
     };
@@ -181,7 +183,9 @@ void TextureCache::loadAsync(std::string_view path, Loaded done)
     auto job = std::make_shared<Loader::Job>(std::string(path));
     job->waiting.push_back(std::move(done));
     // A cached texture needs no decoding; it is handed over with the others, never from inside this call.
-    job->decoded = contains(path);
+    if (const auto found = m_textures.find(path); found != m_textures.end())
+        job->cached = found->second;
+    job->decoded = job->cached != nullptr;
     jobs.push_back(std::move(job));
     m_loader->wake.notify_all();
 }
@@ -205,7 +209,7 @@ void TextureCache::deliverLoaded()
         Ref<Texture> texture;
         if (const auto found = m_textures.find(job->path); found != m_textures.end())
             texture = found->second;
-        else if (job->image && (texture = Texture::fromFile(job->path, *job->image)))
+        else if ((texture = job->cached) || (job->image && (texture = Texture::fromFile(job->path, *job->image))))
             m_textures.emplace(job->path, texture);
         else
             reportAssetFault(format("picture %s", job->path));

@@ -35,6 +35,15 @@ TEST_F(Textures, LoadInTheBackgroundAndArriveOnTheMainThreadInALaterFrame)
     EXPECT_TRUE(arrived.empty()) << "a cached texture too comes in a later frame";
     harness.frame();
     EXPECT_EQ(arrived.size(), 1u);
+
+    // Asked for while cached and dropped from the cache before the next frame, it still arrives, and is cached again.
+    arrived.clear();
+    cache.loadAsync("ui/chip.png", [&](Ref<Texture> texture) { arrived.push_back(texture); });
+    cache.removeUnused();
+    harness.frame();
+    ASSERT_EQ(arrived.size(), 1u);
+    EXPECT_TRUE(arrived[0]);
+    EXPECT_TRUE(cache.contains("ui/chip.png"));
 }
 
 TEST_F(Textures, AMissingPictureIsAnAssetFaultAndArrivesAsNothing)
