@@ -15,7 +15,11 @@ std::optional<Json::Value> readJsonObject(const files::Path& path, std::string& 
         fault = "no such file";
         return std::nullopt;
     }
+    return parseJsonObject(*text, fault);
+}
 
+std::optional<Json::Value> parseJsonObject(std::string_view text, std::string& fault)
+{
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
     builder["failIfExtra"] = true;
@@ -25,7 +29,7 @@ std::optional<Json::Value> readJsonObject(const files::Path& path, std::string& 
     {
         Json::Value root;
         if (!std::unique_ptr<Json::CharReader>(builder.newCharReader())
-                 ->parse(text->data(), text->data() + text->size(), &root, &fault))
+                 ->parse(text.data(), text.data() + text.size(), &root, &fault))
             return std::nullopt;
         if (root.isObject())
             return root;

@@ -7,6 +7,8 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace stage::layout
@@ -150,6 +152,20 @@ std::optional<StyleSheet>& loadedStyles()
 {
     static std::optional<StyleSheet> sheet;
     return sheet;
+}
+
+/// A layout read without a fault, and the text that it was read from.
+struct KeptPlan
+{
+    std::string text;
+    std::shared_ptr<const LayoutPlan> plan;
+};
+
+/// Rows of a list load the same layout again and again; while its file's text is unchanged, it is not read again.
+std::map<std::string, KeptPlan, std::less<>>& keptPlans()
+{
+    static std::map<std::string, KeptPlan, std::less<>> plans;
+    return plans;
 }
 
 const StyleSheet& styleSheet()
@@ -309,6 +325,9 @@ class Reader
 public:
     explicit Reader(const files::Path& path) : m_file(path.generic_string()) {}
 
+    /// Nothing was reported while reading.
+    bool faultless() const { return m_faultless; }
+
     WidgetPlan widget(const Json::Value& own, const std::string& where)
     {
         WidgetPlan plan;
@@ -377,6 +396,7 @@ public:
 private:
     void fault(std::string_view where, std::string_view what)
     {
+        m_faultless = false;
         reportAssetFault(format("%s: %s %s", m_file, where, what));
     }
 
@@ -512,6 +532,7 @@ private:
     }
 
     std::string m_file;
+    bool m_faultless = true;
 };
 
 std::optional<std::uint8_t> hexByte(std::string_view two)
@@ -545,23 +566,31 @@ std::optional<std::array<std::uint8_t, 4>> parseColor(std::string_view text)
     return color;
 }
 
-std::optional<LayoutPlan> readLayout(const files::Path& path)
+std::shared_ptr<const LayoutPlan> readLayout(const files::Path& path)
 {
-    std::string fault;
-    auto root = readJsonObject(path, fault);
+    const std::string file = path.generic_string();
+    const auto text = files::read(path);
+    std::string fault = "no such file";
+    auto& kept = keptPlans();
+    if (const auto found = kept.find(file); text && found != kept.end() && found->second.text == *text)
+        return found->second.plan;
+    auto root = text ? parseJsonObject(*text, fault) : std::nullopt;
     if (!root)
     {
-        reportAssetFault(format("%s: %s", path.generic_string(), fault));
-        return std::nullopt;
+        reportAssetFault(format("%s: %s", file, fault));
+        return nullptr;
     }
     Reader reader(path);
     const Json::Value animations = (*root)["animations"];
     root->removeMember("animations");
 
-    LayoutPlan layout;
-    layout.root = reader.widget(*root, "root");
+    auto layout = std::make_shared<LayoutPlan>();
+    layout->root = reader.widget(*root, "root");
     if (!animations.isNull())
-        layout.animations = reader.animations(animations, layout.root);
+        layout->animations = reader.animations(animations, layout->root);
+    // A faulty layout is read again each time, so that each load reports its faults.
+    if (reader.faultless())
+        kept.insert_or_assign(file, KeptPlan{*text, layout});
     return layout;
 }
 
@@ -573,6 +602,7 @@ Json::Value styleFields(std::string_view name)
 void reloadStyles()
 {
     loadedStyles().reset();
+    keptPlans().clear();
 }
 
 }

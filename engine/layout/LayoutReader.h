@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,13 +38,14 @@ struct LayoutPlan
 std::optional<std::array<std::uint8_t, 4>> parseColor(std::string_view text);
 
 /// The layout, or none when the file cannot be read at all. Every fault is reported with the file's path
-/// (stage::reportAssetFault); a faulty field is left out and the rest of the layout stands.
-std::optional<LayoutPlan> readLayout(const files::Path& path);
+/// (stage::reportAssetFault); a faulty field is left out and the rest of the layout stands. A layout read without a
+/// fault is kept and handed out again while its file's text stays the same.
+std::shared_ptr<const LayoutPlan> readLayout(const files::Path& path);
 
 /// The fields of a style of ui/styles.json, its own style's merged in; null when there is no such style.
 Json::Value styleFields(std::string_view name);
 
-/// Reads ui/styles.json again, as when a test has changed the asset folders.
+/// Reads ui/styles.json again, and every layout, as when a test has changed the asset folders.
 void reloadStyles();
 
 }

@@ -92,12 +92,14 @@ void Director::end()
 
 void Director::step(float dt)
 {
+    forgetLeftNodes();
     if (!m_animating)
         return;
     Scheduler::main().update(dt);
     std::vector<Ref<Node>> busy;
+    // The scheduler's work may have cleared places in the list.
     for (Node* node : m_runningNodes)
-        if (node->isBusy())
+        if (node && node->isBusy())
             busy.emplace_back(node);
     for (const auto& node : busy)
         if (node->isRunning())
@@ -161,14 +163,22 @@ void Director::settle()
 
 void Director::nodeEntered(Node* node)
 {
+    node->m_runningSlot = m_runningNodes.size();
     m_runningNodes.push_back(node);
 }
 
 void Director::nodeLeft(Node* node)
 {
-    if (const auto found = std::ranges::find(m_runningNodes | std::views::reverse, node);
-        found != m_runningNodes.rend())
-        m_runningNodes.erase(std::next(found).base());
+    // A whole list of rows may leave at once: its places are cleared now and closed up before the next step.
+    if (node->m_runningSlot < m_runningNodes.size() && m_runningNodes[node->m_runningSlot] == node)
+        m_runningNodes[node->m_runningSlot] = nullptr;
+}
+
+void Director::forgetLeftNodes()
+{
+    std::erase(m_runningNodes, nullptr);
+    for (std::size_t slot = 0; slot < m_runningNodes.size(); ++slot)
+        m_runningNodes[slot]->m_runningSlot = slot;
 }
 
 }

@@ -86,6 +86,7 @@ public:
 
 private:
     Director() = default;
+    void forgetLeftNodes();
 
     Size m_designSize = DefaultDesignSize;
     double m_interval = 1.0 / 60;

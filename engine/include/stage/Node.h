@@ -155,6 +155,7 @@ protected:
     void sortChildren();
 
 private:
+    friend class Director;
     void enterTree();
     void exitTree();
 
@@ -182,6 +183,8 @@ private:
     bool m_childrenSorted = true;
 
     bool m_running = false;
+    /// Its place in the director's list of running nodes.
+    std::size_t m_runningSlot = 0;
     Scheduler m_scheduler;
     std::vector<Ref<Action>> m_actions;
 };

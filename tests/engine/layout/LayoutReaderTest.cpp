@@ -16,7 +16,7 @@ struct LayoutReader : testing::Test
 {
     LayoutReader() { stage::layout::reloadStyles(); }
 
-    std::optional<stage::layout::LayoutPlan> read(std::string_view text)
+    std::shared_ptr<const stage::layout::LayoutPlan> read(std::string_view text)
     {
         assets.write("ui/test.json", text);
         return readLayout("ui/test.json");
@@ -69,6 +69,25 @@ TEST_F(LayoutReader, LeavesOutEachFaultyFieldAndKeepsTheRest)
     EXPECT_THAT(assets.take(), ElementsAre(R"(ui/test.json: w "kind" is not a kind of widget)"));
     ASSERT_TRUE(read(R"({ "kind": "image", "name": "w", "picture": "ui/missing.png" })"));
     EXPECT_THAT(assets.take(), ElementsAre(R"(ui/test.json: w "picture" names a missing picture "ui/missing.png")"));
+}
+
+TEST_F(LayoutReader, IsReadOnceWhileItsTextStaysTheSameAndAgainWhenItChanges)
+{
+    const std::string_view first = R"({ "children": [ { "kind": "label", "name": "a", "text": "one" } ] })";
+    const auto once = read(first);
+    ASSERT_TRUE(once);
+    EXPECT_EQ(read(first), once) << "the same text gives the layout read before";
+    const auto changed = read(R"({ "children": [ { "kind": "label", "name": "a", "text": "two" } ] })");
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->root.children.at(0).fields["text"].asString(), "two");
+    EXPECT_THAT(assets.take(), IsEmpty());
+
+    // A faulty layout is read, and its faults told, each time.
+    for (int time = 0; time < 2; ++time)
+    {
+        ASSERT_TRUE(read(R"({ "children": [ { "kind": "label", "name": "w", "colr": "#FFFFFF" } ] })"));
+        EXPECT_THAT(assets.take(), ElementsAre(R"(ui/test.json: w has an unknown field "colr")")) << time;
+    }
 }
 
 TEST_F(LayoutReader, AppliesStylesUnderTheWidgetsOwnFields)

@@ -126,7 +126,11 @@ TEST_F(Nodes, EnterAndLeaveWithTheirChildrenAndRunOnlyWhileInTheScene)
     scene->addChild(parent);
     harness.run(0.1);
     EXPECT_EQ(ticks, 6) << "without cleanup the schedule goes on where it was";
-    EXPECT_EQ(calls, "+c+p-p-c+c+p");
+    parent->removeFromParent(false);
+    scene->addChild(parent);
+    harness.run(0.1);
+    EXPECT_EQ(ticks, 9) << "leaving and coming back between two frames, it is stepped once a frame";
+    EXPECT_EQ(calls, "+c+p-p-c+c+p-p-c+c+p");
 }
 
 TEST_F(Nodes, MayRemoveThemselvesOrOthersFromInsideAnyCallback)
