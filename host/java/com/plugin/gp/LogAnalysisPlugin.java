@@ -7,7 +7,9 @@ public final class LogAnalysisPlugin {
     private LogAnalysisPlugin() {}
 
     private static void record(String what) {
-        Desktop.LOG.fine(() -> "analytics " + what);
+        // No lambda: the login screen posts the first event, and the first lambda costs the virtual machine tens of
+        // milliseconds.
+        Desktop.log().fine("analytics " + what);
     }
 
     public static void postEvent(String name) {

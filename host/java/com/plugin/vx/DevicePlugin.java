@@ -16,7 +16,12 @@ public final class DevicePlugin {
     private DevicePlugin() {}
 
     public static void deliverStartupValues(String json) {
-        Desktop.callBack(() -> nativeCallback(json));
+        Desktop.callBack(new Runnable() {
+            @Override
+            public void run() {
+                nativeCallback(json);
+            }
+        });
     }
 
     public static String getUUID() {

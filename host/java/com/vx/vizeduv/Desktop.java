@@ -6,6 +6,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
+import java.util.concurrent.ThreadFactory;
 import java.util.logging.Logger;
 
 /**
@@ -13,15 +14,23 @@ import java.util.logging.Logger;
  * from the platform's threads on a device, and the switches by which tests make the stand-ins cancel or fail.
  */
 public final class Desktop {
-    public static final Logger LOG = Logger.getLogger("tavo");
+    /** Made on first use, which startLog brings forward on a thread of its own, off the way to the first screen. */
+    private static final class Holder {
+        static final Logger LOG = Logger.getLogger("tavo");
+    }
 
     /** How the next sign-in or purchase of a stand-in ends. */
     public enum Outcome { SUCCEED, CANCEL, FAIL }
 
-    private static final ExecutorService CALLBACKS = Executors.newSingleThreadExecutor(work -> {
-        Thread thread = new Thread(work, "tavo-java-callbacks");
-        thread.setDaemon(true);
-        return thread;
+    // Classes rather than lambdas on the way to the first screen: the virtual machine takes tens of milliseconds to
+    // set up its first lambda.
+    private static final ExecutorService CALLBACKS = Executors.newSingleThreadExecutor(new ThreadFactory() {
+        @Override
+        public Thread newThread(Runnable work) {
+            Thread thread = new Thread(work, "tavo-java-callbacks");
+            thread.setDaemon(true);
+            return thread;
+        }
     });
 
     private static volatile Path storage = Path.of(System.getProperty("java.io.tmpdir"));
@@ -29,6 +38,22 @@ public final class Desktop {
     private static volatile Outcome purchase = Outcome.SUCCEED;
 
     private Desktop() {}
+
+    public static Logger log() {
+        return Holder.LOG;
+    }
+
+    /** Starts the logging system on a thread of its own: it takes the virtual machine some tens of milliseconds. */
+    public static void startLog() {
+        Thread thread = new Thread(new Runnable() {
+            @Override
+            public void run() {
+                log();
+            }
+        }, "tavo-log-start");
+        thread.setDaemon(true);
+        thread.start();
+    }
 
     public static Path storage() {
         return storage;
@@ -40,18 +65,24 @@ public final class Desktop {
 
     /** Runs a callback into the library on the callback thread, after those handed over before it. */
     public static void callBack(Runnable callback) {
-        CALLBACKS.execute(() -> {
-            try {
-                callback.run();
-            } catch (RuntimeException | UnsatisfiedLinkError failure) {
-                LOG.warning("callback failed: " + failure);
+        CALLBACKS.execute(new Runnable() {
+            @Override
+            public void run() {
+                try {
+                    callback.run();
+                } catch (RuntimeException | UnsatisfiedLinkError failure) {
+                    log().warning("callback failed: " + failure);
+                }
             }
         });
     }
 
     /** Waits until every callback handed over so far has run. */
     public static void drainCallbacks() throws Exception {
-        CALLBACKS.submit(() -> {}).get();
+        CALLBACKS.submit(new Runnable() {
+            @Override
+            public void run() {}
+        }).get();
     }
 
     public static Outcome signIn() {
@@ -84,7 +115,7 @@ public final class Desktop {
             Files.writeString(file, value, StandardCharsets.UTF_8);
             return value;
         } catch (IOException failure) {
-            LOG.warning("cannot keep " + name + ": " + failure);
+            log().warning("cannot keep " + name + ": " + failure);
             return made.get();
         }
     }

@@ -12,15 +12,19 @@ public final class TavoPoker {
     private static final TavoPoker ACTIVITY = new TavoPoker();
     private static volatile boolean quitRequested;
 
-    private final WebView webView = new WebView();
-
     private TavoPoker() {}
 
+    /** The web view is made the first time it is asked for: its page loader and patterns wait until a page opens. */
+    private static final class Holder {
+        static final WebView WEB_VIEW = new WebView();
+    }
+
     /**
-     * Loads the library into this virtual machine and readies the layer's callback thread, before the start-up
-     * values are known, so that startDesktop has little left to do.
+     * Loads the library into this virtual machine and readies the layer's callback thread and its log, before the
+     * start-up values are known, so that startDesktop and the first screen have little left to do.
      */
     public static void loadLibrary(String library) throws Exception {
+        Desktop.startLog();
         System.load(library);
         Desktop.drainCallbacks();
     }
@@ -49,7 +53,7 @@ public final class TavoPoker {
     }
 
     public static WebView webView() {
-        return ACTIVITY.webView;
+        return Holder.WEB_VIEW;
     }
 
     public static void requestQuit() {
@@ -62,15 +66,15 @@ public final class TavoPoker {
     }
 
     public void displayWebView(int x, int y, int width, int height) {
-        webView.display(x, y, width, height);
+        webView().display(x, y, width, height);
     }
 
     public void updateURL(String url) {
-        webView.load(url);
+        webView().load(url);
     }
 
     public void removeWebView() {
-        webView.remove();
+        webView().remove();
     }
 
     static native void addPokerCoin(String sku, int amount);
