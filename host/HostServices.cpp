@@ -204,15 +204,17 @@ bool HostServices::quitRequested()
 
 std::unique_ptr<stage::Application> HostServices::loadApplication(std::string& fault)
 {
-    startJavaLayer(m_options);
     const auto library = libraryFolder() / GameLibrary;
-    // Never closed: the game lives until the process ends.
+    // Loaded here while the Java virtual machine may still be coming up, rather than waiting for it: the library's
+    // own libraries take tens of milliseconds to load, and the Java layer then finds it loaded. Never closed: the
+    // game lives until the process ends.
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (!handle)
     {
         fault = dlerror();
         return nullptr;
     }
+    startJavaLayer(m_options);
     const auto factory = reinterpret_cast<stage::ApplicationFactory>(dlsym(handle, stage::ApplicationFactoryName));
     if (!factory)
     {

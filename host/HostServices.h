@@ -58,7 +58,7 @@ public:
     /// the servers start. The constructor calls it too.
     static void startJavaMachine();
 
-    /// Starts the Java layer, which loads the game library and takes the start-up values, as a device does before
+    /// Loads the game library and starts the Java layer, which takes the start-up values, as a device does before
     /// the game; then the game library's application, or null with the reason in `fault`.
     std::unique_ptr<stage::Application> loadApplication(std::string& fault);
 
