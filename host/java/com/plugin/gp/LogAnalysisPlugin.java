@@ -1,15 +1,14 @@
 package com.plugin.gp;
 
 import com.vx.vizeduv.Desktop;
+import java.util.logging.Level;
 
 /** Analytics: on a desktop every event goes to the log. */
 public final class LogAnalysisPlugin {
     private LogAnalysisPlugin() {}
 
     private static void record(String what) {
-        // No lambda: the login screen posts the first event, and the first lambda costs the virtual machine tens of
-        // milliseconds.
-        Desktop.log().fine("analytics " + what);
+        Desktop.log(Level.FINE, "analytics " + what);
     }
 
     public static void postEvent(String name) {

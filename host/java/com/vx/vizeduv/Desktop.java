@@ -7,31 +7,45 @@ import java.nio.file.Path;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
 import java.util.concurrent.ThreadFactory;
+import java.util.logging.Level;
 import java.util.logging.Logger;
 
 /**
  * What the Java layer shares on a desktop: the storage folder, the thread that its callbacks come from, as they come
- * from the platform's threads on a device, and the switches by which tests make the stand-ins cancel or fail.
+ * from the platform's threads on a device, the thread that it logs on, and the switches by which tests make the
+ * stand-ins cancel or fail.
  */
 public final class Desktop {
-    /** Made on first use, which startLog brings forward on a thread of its own, off the way to the first screen. */
-    private static final class Holder {
-        static final Logger LOG = Logger.getLogger("tavo");
-    }
+    private static final String LOG_NAME = "tavo";
 
     /** How the next sign-in or purchase of a stand-in ends. */
     public enum Outcome { SUCCEED, CANCEL, FAIL }
 
-    // Classes rather than lambdas on the way to the first screen: the virtual machine takes tens of milliseconds to
-    // set up its first lambda.
-    private static final ExecutorService CALLBACKS = Executors.newSingleThreadExecutor(new ThreadFactory() {
+    /**
+     * Daemon threads of one name, so that none of them keeps the process alive. A class rather than a lambda, as are
+     * the tasks below: on the way to the first screen, the virtual machine takes tens of milliseconds to set up its
+     * first lambda.
+     */
+    private static final class Daemons implements ThreadFactory {
+        private final String name;
+
+        Daemons(String name) {
+            this.name = name;
+        }
+
         @Override
         public Thread newThread(Runnable work) {
-            Thread thread = new Thread(work, "tavo-java-callbacks");
+            Thread thread = new Thread(work, name);
             thread.setDaemon(true);
             return thread;
         }
-    });
+    }
+
+    private static final ExecutorService CALLBACKS =
+        Executors.newSingleThreadExecutor(new Daemons("tavo-java-callbacks"));
+    // The logging system takes the virtual machine some tens of milliseconds to start: the layer logs on a thread of
+    // its own, so that no caller waits for it, the login screen's first analytics event among them.
+    private static final ExecutorService LOGGING = Executors.newSingleThreadExecutor(new Daemons("tavo-java-log"));
 
     private static volatile Path storage = Path.of(System.getProperty("java.io.tmpdir"));
     private static volatile Outcome signIn = Outcome.SUCCEED;
@@ -39,20 +53,24 @@ public final class Desktop {
 
     private Desktop() {}
 
-    public static Logger log() {
-        return Holder.LOG;
-    }
-
-    /** Starts the logging system on a thread of its own: it takes the virtual machine some tens of milliseconds. */
+    /** Starts the logging system on the logging thread, ahead of the first message. */
     public static void startLog() {
-        Thread thread = new Thread(new Runnable() {
+        LOGGING.execute(new Runnable() {
             @Override
             public void run() {
-                log();
+                Logger.getLogger(LOG_NAME);
             }
-        }, "tavo-log-start");
-        thread.setDaemon(true);
-        thread.start();
+        });
+    }
+
+    /** Logs on the logging thread, after what was logged before. */
+    public static void log(Level level, String message) {
+        LOGGING.execute(new Runnable() {
+            @Override
+            public void run() {
+                Logger.getLogger(LOG_NAME).log(level, message);
+            }
+        });
     }
 
     public static Path storage() {
@@ -71,7 +89,7 @@ public final class Desktop {
                 try {
                     callback.run();
                 } catch (RuntimeException | UnsatisfiedLinkError failure) {
-                    log().warning("callback failed: " + failure);
+                    log(Level.WARNING, "callback failed: " + failure);
                 }
             }
         });
@@ -115,7 +133,7 @@ public final class Desktop {
             Files.writeString(file, value, StandardCharsets.UTF_8);
             return value;
         } catch (IOException failure) {
-            log().warning("cannot keep " + name + ": " + failure);
+            log(Level.WARNING, "cannot keep " + name + ": " + failure);
             return made.get();
         }
     }
