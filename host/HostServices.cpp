@@ -29,6 +29,7 @@ constexpr const char* StorageName = "tavopoker";
 constexpr std::chrono::milliseconds LastBreath{500};
 constexpr const char* JavaLayer = "tavopoker.jar";
 constexpr const char* Activity = "com/vx/vizeduv/TavoPoker";
+constexpr const char* Desktop = "com/vx/vizeduv/Desktop";
 /// The client id that the desktop game gives the web services.
 constexpr const char* DesktopClientId = "tavo-desktop";
 /// The languages that the game has tables for.
@@ -181,6 +182,9 @@ void HostServices::startServers(HostOptions& options, ServerTime time)
 HostServices::~HostServices()
 {
     stage::Director::instance().removeSettlers(this);
+    // The Java layer logs on a thread of its own, which the end of the process would cut short.
+    if (stage::java::virtualMachine())
+        stage::java::callStatic(Desktop, "drainLog", "()V");
     if (m_serverThread.joinable())
     {
         m_serverThread.request_stop();

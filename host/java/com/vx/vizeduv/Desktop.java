@@ -95,6 +95,14 @@ public final class Desktop {
         });
     }
 
+    /** Waits until every message logged so far is written, as the program ends. */
+    public static void drainLog() throws Exception {
+        LOGGING.submit(new Runnable() {
+            @Override
+            public void run() {}
+        }).get();
+    }
+
     /** Waits until every callback handed over so far has run. */
     public static void drainCallbacks() throws Exception {
         CALLBACKS.submit(new Runnable() {
