@@ -2,7 +2,9 @@
 """Builds the game's assets from the sources beside this program.
 
 Plain files are copied under the same relative path. Pictures are drawn as SVG, by the art modules or from .svg
-sources, and rendered at twice their size in units; pictures.json tells the engine their sizes. A picture named
+sources, and rendered at twice their size in units; pictures.json tells the engine their sizes. A picture drawn at
+more than one pixel a unit is also rendered at half that, under the same path in 1x/, for windows of one pixel a
+unit or less. A picture named
 ".jpg" (from a source "X.jpg.svg") is opaque and kept as JPEG. Sounds are made by
 recipes: "X.ogg.sox" holds the arguments of one sox command, with {out} for the sound made; "X.ogg.speak" holds an
 espeak-ng voice on its first line, the words on its second and, optionally, sox effects on its third (the sound is
@@ -33,6 +35,8 @@ from art.svg import Picture  # noqa: E402
 
 SOURCES = Path(__file__).resolve().parent
 PIXELS_PER_UNIT = 2
+# Where the pictures for windows of one pixel a unit lie, under their own paths.
+ONE_X = "1x/"
 # Files of the build itself, which are not assets.
 NOT_ASSETS = re.compile(r"^(build\.py|CMakeLists\.txt|art/.*|.*__pycache__.*)$")
 MANIFEST = ".built.json"
@@ -196,6 +200,12 @@ def tidy_size(picture):
     return picture
 
 
+def densities(path, scale):
+    """Where a picture drawn at that scale goes, and at how many pixels a unit. A window of one pixel a unit shows
+    the build's pictures at half their pixels: one above a pixel a unit is drawn for it at half its scale too."""
+    return [(path, scale)] + ([(ONE_X + path, scale / PIXELS_PER_UNIT)] if scale > 1 else [])
+
+
 def plan(colors):
     """Every output: its relative path, a key that changes when it must be made again, and how to make it."""
     pictures = (common.pictures(colors) + cards.pictures(colors) + faces.pictures(colors) + guide.pictures(colors) +
@@ -221,8 +231,9 @@ def plan(colors):
         jobs[relative] = (f"copy {stat.st_size} {stat.st_mtime_ns}", ("copy", path))
     for picture in map(tidy_size, pictures):
         svg = picture.svg()
-        key = hashlib.sha1(f"{picture.pixels_per_unit or PIXELS_PER_UNIT} {svg}".encode()).hexdigest()
-        jobs[picture.path] = (key, ("render", picture, svg))
+        scale = picture.pixels_per_unit or PIXELS_PER_UNIT
+        for path, at in densities(picture.path, scale):
+            jobs[path] = (hashlib.sha1(f"{at} {svg}".encode()).hexdigest(), ("render", picture, svg, at))
     records = {picture.path: picture.record() for picture in pictures}
     jobs["pictures.json"] = (hashlib.sha1(json.dumps(records, sort_keys=True).encode()).hexdigest(),
                              ("write", json.dumps(records, indent=1, sort_keys=True) + "\n"))
@@ -292,8 +303,7 @@ def make(target, recipe):
                     unclipped(draft, target, source)
 
             replace(target, speak)
-        case ("render", picture, svg_text):
-            scale = picture.pixels_per_unit or PIXELS_PER_UNIT
+        case ("render", picture, svg_text, scale):
             w, h = (round((n + 2 * picture.bleed) * scale) for n in picture.size)
 
             def render(draft):

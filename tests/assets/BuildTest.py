@@ -42,6 +42,17 @@ class AssetBuild(unittest.TestCase):
         self.assertGreaterEqual(button["size"][1], 44)
         self.assertTrue((self.out / "ui/styles.json").exists())
 
+    def test_a_window_of_one_pixel_a_unit_has_its_own_set_at_half_the_density(self):
+        pictures = json.loads((self.out / "pictures.json").read_text())
+        card = "ui/tables/pokers/card_0_1.png"
+        bleed = pictures[card].get("bleed", 0)
+        self.assertEqual(png_size(self.out / "1x" / card), (68 + 2 * bleed, 96 + 2 * bleed))
+        # Drawn at 1.2 pixels a unit, 200 units across.
+        self.assertEqual(png_size(self.out / "1x/ui/face/icoList/ico_1.png"), (120, 120))
+        self.assertFalse((self.out / "1x/ui/common/bj.jpg").exists(), "drawn at one pixel a unit already")
+        self.assertTrue((self.out / "1x/ui/common/panel.png").exists())
+        self.assertNotIn("1x/ui/common/panel.png", pictures, "the sizes in units are the ordinary file's")
+
     def test_a_second_build_does_nothing_and_a_lost_file_is_made_again(self):
         times = {path: path.stat().st_mtime_ns for path in self.out.rglob("*.png")}
         self.assertEqual(build(self.out), "")
