@@ -40,17 +40,18 @@ void Sprite::setTexture(Ref<Texture> texture)
     m_picture = {};
     if (!texture)
         return changed();
-    m_picture.size = {static_cast<float>(texture->pixelWidth()), static_cast<float>(texture->pixelHeight())};
-    m_picture.texture = std::move(texture);
+    m_picture = TextureCache::instance().pictureOf(std::move(texture));
     setContentSize(m_picture.size);
 }
 
 void Sprite::setTextureRect(const Rect& pixels)
 {
-    m_rect = pixels;
     const Texture* texture = m_picture.texture;
-    const float perUnit =
-        texture ? static_cast<float>(texture->pixelWidth()) / (m_picture.size.width + 2 * m_picture.bleed) : 1;
+    if (!texture)
+        return setContentSize(pixels.size);
+    const float w = static_cast<float>(texture->pixelWidth()), h = static_cast<float>(texture->pixelHeight());
+    m_rect = Rect{{pixels.minX() / w, pixels.minY() / h}, {pixels.size.width / w, pixels.size.height / h}};
+    const float perUnit = w / (m_picture.size.width + 2 * m_picture.bleed);
     setContentSize(pixels.size * (1 / perUnit));
 }
 
@@ -69,11 +70,7 @@ void Sprite::draw(Renderer& renderer, const Transform& world, float opacity)
     const Color4 tint{c.r, c.g, c.b, static_cast<std::uint8_t>(opacity * 255 + 0.5f)};
     const Size size = contentSize();
     if (m_rect)
-    {
-        const float w = static_cast<float>(texture->pixelWidth()), h = static_cast<float>(texture->pixelHeight());
-        const Rect uv{{m_rect->minX() / w, m_rect->minY() / h}, {m_rect->size.width / w, m_rect->size.height / h}};
-        return renderer.drawQuad(texture, world, {{}, size}, uv, tint, m_blend);
-    }
+        return renderer.drawQuad(texture, world, {{}, size}, *m_rect, tint, m_blend);
     if (m_picture.sliced() && m_stretches && size != m_picture.size)
         return drawSliced(renderer, world, tint);
     const float kx = size.width / m_picture.size.width, ky = size.height / m_picture.size.height;

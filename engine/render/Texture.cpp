@@ -132,7 +132,7 @@ std::size_t Texture::pixelBytes()
     return bytes;
 }
 
-std::vector<Texture*> Texture::all()
+std::vector<Ref<Texture>> Texture::all()
 {
     return {live().begin(), live().end()};
 }
@@ -141,21 +141,23 @@ Texture::~Texture()
 {
     live().erase(this);
     if (m_page)
-    {
-        auto page = std::ranges::find_if(pages(), [&](const Page& p) { return p.texture == m_page; });
-        if (page == pages().end())
-            return;
-        page->room.give({m_x - Gutter, m_y - Gutter}, m_width + 2 * Gutter, m_height + 2 * Gutter);
-        // A page goes with its last picture.
-        if (page->room.empty())
-            pages().erase(page);
-        return;
-    }
-    if (m_native)
+        leaveRoom();
+    else if (m_native)
     {
         flushDrawing();
         SDL_DestroyTexture(handle(m_native));
     }
+}
+
+void Texture::leaveRoom()
+{
+    const Ref<Texture> sheet = std::exchange(m_page, nullptr);
+    auto page = std::ranges::find_if(pages(), [&](const Page& p) { return p.texture == sheet; });
+    if (page == pages().end())
+        return;
+    page->room.give({m_x - Gutter, m_y - Gutter}, m_width + 2 * Gutter, m_height + 2 * Gutter);
+    if (page->room.empty())
+        pages().erase(page);
 }
 
 Rect Texture::area() const
@@ -169,10 +171,18 @@ Rect Texture::area() const
 
 Ref<Texture> Texture::inPage(int width, int height, PixelFormat format)
 {
+    Ref<Texture> texture = new Texture;
+    texture->m_width = width;
+    texture->m_height = height;
+    return texture->takeRoom(format) ? texture : nullptr;
+}
+
+bool Texture::takeRoom(PixelFormat format)
+{
     const PageShape& shape = shapeOf(format);
-    const int outerWidth = width + 2 * Gutter, outerHeight = height + 2 * Gutter;
+    const int outerWidth = m_width + 2 * Gutter, outerHeight = m_height + 2 * Gutter;
     if (outerWidth > shape.widest || outerHeight > shape.tallest)
-        return nullptr;
+        return false;
     Page* page = nullptr;
     std::optional<ShelfPacker::Spot> spot;
     for (Page& each : pages())
@@ -190,19 +200,16 @@ Ref<Texture> Texture::inPage(int width, int height, PixelFormat format)
         sheet->m_premultiplied = format == PixelFormat::BgraPremultiplied;
         sheet->restore();
         if (!sheet->m_native)
-            return nullptr;
+            return false;
         page = &pages().emplace_back(sheet, format, ShelfPacker(sheet->m_width, sheet->m_height));
         spot = page->room.take(outerWidth, outerHeight);
     }
-    Ref<Texture> texture = new Texture;
-    texture->m_page = page->texture;
-    texture->m_x = spot->x + Gutter;
-    texture->m_y = spot->y + Gutter;
-    texture->m_width = width;
-    texture->m_height = height;
-    texture->m_format = format;
-    texture->m_premultiplied = page->texture->m_premultiplied;
-    return texture;
+    m_page = page->texture;
+    m_x = spot->x + Gutter;
+    m_y = spot->y + Gutter;
+    m_format = format;
+    m_premultiplied = page->texture->m_premultiplied;
+    return true;
 }
 
 namespace
@@ -215,6 +222,15 @@ bool holds(int width, int height, std::span<const std::uint8_t> pixels, int stri
                                 static_cast<std::size_t>(width) * 4;
 }
 
+}
+
+void Texture::resize(int width, int height)
+{
+    if (m_page)
+        leaveRoom();
+    m_width = width;
+    m_height = height;
+    takeRoom(PixelFormat::Rgba);
 }
 
 Ref<Texture> Texture::fromPixels(int width, int height, std::span<const std::uint8_t> pixels, int stride,
@@ -252,7 +268,7 @@ Ref<Texture> Texture::fromKept(int width, int height, std::shared_ptr<const void
     return texture->native() ? texture : nullptr;
 }
 
-Ref<Texture> Texture::fromFile(std::string path, const Image& image)
+Ref<Texture> Texture::fromFile(std::string path, std::string file, const Image& image)
 {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() < static_cast<std::size_t>(image.width) * 4 * static_cast<std::size_t>(image.height))
@@ -268,6 +284,7 @@ Ref<Texture> Texture::fromFile(std::string path, const Image& image)
             return nullptr;
     }
     texture->m_path = std::move(path);
+    texture->m_file = std::move(file);
     // Straight from the decoded pixels: a large picture is copied once, to the card.
     texture->upload(image.pixels.data(), image.width * 4);
     return texture;
@@ -326,12 +343,14 @@ void Texture::restore()
     }
     if (!m_path.empty() && m_pixels.empty())
     {
-        const auto bytes = files::read(m_path);
+        const auto bytes = files::read(m_file);
         const auto image = bytes ? decodePicture(*bytes) : std::nullopt;
         if (!image)
-            return log("Texture::restore cannot read %s", m_path);
+            return log("Texture::restore cannot read %s", m_file);
         m_pixels = image->pixels;
         m_format = PixelFormat::Rgba;
+        if (image->width != m_width || image->height != m_height)
+            resize(image->width, image->height);
     }
     if (!m_page)
         m_native = make(m_width, m_height, sdlFormat(m_format), SDL_TEXTUREACCESS_STATIC);

@@ -1,5 +1,6 @@
 #include "stage/TextureCache.h"
 
+#include "stage/Director.h"
 #include "stage/Files.h"
 #include "stage/Log.h"
 
@@ -18,6 +19,8 @@ namespace
 {
 
 constexpr std::string_view PicturesFile = "pictures.json";
+// The folder of the pictures drawn for windows of one pixel a unit, under their own paths.
+constexpr std::string_view OneXFolder = "1x/";
 
 struct Layout
 {
@@ -78,6 +81,7 @@ struct TextureCache::Loader
     struct Job
     {
         std::string path;
+        std::string file;
         std::optional<Image> image;
         // A picture cached when it was asked for is held until it is handed over, whatever the cache drops meanwhile.
         Ref<Texture> cached;
@@ -103,7 +107,7 @@ struct TextureCache::Loader
             const std::shared_ptr<Job> current =
                 *std::ranges::find_if(jobs, [](const auto& job) { return !job->decoded; });
             lock.unlock();
-            auto image = readPicture(current->path);
+            auto image = readPicture(current->file);
             lock.lock();
             current->image = std::move(image);
             current->decoded = true;
@@ -136,12 +140,21 @@ Ref<Texture> fromImage(const Image& image)
 
 }
 
+std::string TextureCache::fileOf(std::string_view path) const
+{
+    if (std::string oneX = std::string(OneXFolder).append(path); m_oneX && files::exists(oneX))
+        return oneX;
+    return std::string(path);
+}
+
 Ref<Texture> TextureCache::load(std::string_view path)
 {
+    matchDensity();
     if (const auto found = m_textures.find(path); found != m_textures.end())
         return found->second;
-    auto image = readPicture(path);
-    Ref<Texture> texture = image ? Texture::fromFile(std::string(path), *image) : nullptr;
+    std::string file = fileOf(path);
+    auto image = readPicture(file);
+    Ref<Texture> texture = image ? Texture::fromFile(std::string(path), std::move(file), *image) : nullptr;
     if (!texture)
     {
         reportAssetFault(format("picture %s", path));
@@ -156,8 +169,15 @@ std::optional<Picture> TextureCache::picture(std::string_view path)
     Ref<Texture> texture = load(path);
     if (!texture)
         return std::nullopt;
+    return pictureOf(std::move(texture));
+}
+
+Picture TextureCache::pictureOf(Ref<Texture> texture)
+{
     Picture picture{texture, {static_cast<float>(texture->pixelWidth()), static_cast<float>(texture->pixelHeight())}};
-    if (const auto found = layouts().find(path); found != layouts().end())
+    if (texture->path().empty())
+        return picture;
+    if (const auto found = layouts().find(texture->path()); found != layouts().end())
     {
         const Layout& layout = found->second;
         if (!layout.size.empty())
@@ -173,6 +193,7 @@ std::optional<Picture> TextureCache::picture(std::string_view path)
 
 void TextureCache::loadAsync(std::string_view path, Loaded done)
 {
+    matchDensity();
     if (!m_loader)
         m_loader = std::make_unique<Loader>();
     const std::scoped_lock lock(m_loader->mutex);
@@ -180,7 +201,7 @@ void TextureCache::loadAsync(std::string_view path, Loaded done)
     if (const auto job = std::ranges::find(jobs, path, [](const auto& each) { return std::string_view(each->path); });
         job != jobs.end())
         return (*job)->waiting.push_back(std::move(done));
-    auto job = std::make_shared<Loader::Job>(std::string(path));
+    auto job = std::make_shared<Loader::Job>(std::string(path), fileOf(path));
     job->waiting.push_back(std::move(done));
     // A cached texture needs no decoding; it is handed over with the others, never from inside this call.
     if (const auto found = m_textures.find(path); found != m_textures.end())
@@ -194,6 +215,7 @@ void TextureCache::deliverLoaded()
 {
     if (!m_loader)
         return;
+    matchDensity();
     std::vector<std::shared_ptr<Loader::Job>> finished;
     {
         const std::scoped_lock lock(m_loader->mutex);
@@ -209,8 +231,17 @@ void TextureCache::deliverLoaded()
         Ref<Texture> texture;
         if (const auto found = m_textures.find(job->path); found != m_textures.end())
             texture = found->second;
-        else if ((texture = job->cached) || (job->image && (texture = Texture::fromFile(job->path, *job->image))))
+        else if ((texture = job->cached) ||
+                 (job->image && (texture = Texture::fromFile(job->path, job->file, *job->image))))
+        {
             m_textures.emplace(job->path, texture);
+            // Decoded for the density before the window's last change.
+            if (std::string file = fileOf(job->path); file != texture->file())
+            {
+                texture->setFile(std::move(file));
+                texture->restore();
+            }
+        }
         else
             reportAssetFault(format("picture %s", job->path));
         for (const auto& done : job->waiting)
@@ -229,10 +260,11 @@ void TextureCache::waitForLoads()
 
 Ref<Texture> TextureCache::thresholded(std::string_view path, float threshold)
 {
+    matchDensity();
     const std::string key = format("%s#alpha>%d", path, static_cast<int>(threshold * 1000));
     if (const auto found = m_textures.find(key); found != m_textures.end())
         return found->second;
-    auto image = readPicture(path);
+    auto image = readPicture(fileOf(path));
     if (!image)
     {
         reportAssetFault(format("picture %s", path));
@@ -263,14 +295,34 @@ void TextureCache::removeAll()
     table.reset();
 }
 
-void TextureCache::reloadAll()
+void TextureCache::restoreWhere(const std::function<bool(Texture&)>& chosen)
 {
-    // Pages are made again before the pictures that they hold.
     const auto textures = Texture::all();
     for (const bool shared : {false, true})
-        for (Texture* texture : textures)
-            if (texture->shared() == shared)
+        for (const Ref<Texture>& texture : textures)
+            if (texture->shared() == shared && chosen(*texture))
                 texture->restore();
+}
+
+void TextureCache::reloadAll()
+{
+    restoreWhere([](Texture&) { return true; });
+}
+
+void TextureCache::matchDensity()
+{
+    const bool oneX = Director::instance().pixelsPerUnit() <= 1;
+    if (std::exchange(m_oneX, oneX) == oneX)
+        return;
+    // Masks are cut again from the pictures at the new density when next drawn.
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second->path().empty(); });
+    restoreWhere([&](Texture& texture) {
+        std::string file = texture.path().empty() ? std::string() : fileOf(texture.path());
+        if (file == texture.file())
+            return false;
+        texture.setFile(std::move(file));
+        return true;
+    });
 }
 
 }

@@ -14,6 +14,9 @@ namespace stage
 namespace
 {
 
+// Pixels a unit when there is no renderer: the built pictures' own.
+constexpr float PixelsPerUnitWithoutWindow = 2;
+
 Node* backKeyTaker(Node& node)
 {
     if (!node.isVisible())
@@ -116,9 +119,17 @@ void Director::stepByClock()
     step(std::chrono::duration<float>(std::max(since, std::chrono::nanoseconds{})).count());
 }
 
+float Director::pixelsPerUnit() const
+{
+    return m_renderer && m_designSize.width > 0 ? static_cast<float>(m_renderer->pixelWidth()) / m_designSize.width
+                                                : PixelsPerUnitWithoutWindow;
+}
+
 void Director::draw(Renderer& renderer)
 {
     m_dirty = false;
+    // The window may have crossed the density that the pictures were loaded for.
+    TextureCache::instance().matchDensity();
     renderer.clear({0, 0, 0, 255});
     if (m_scene)
         m_scene->visit(renderer, {}, 1);

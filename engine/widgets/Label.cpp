@@ -1,5 +1,6 @@
 #include "stage/Label.h"
 
+#include "stage/Director.h"
 #include "stage/Renderer.h"
 
 namespace stage
@@ -112,7 +113,7 @@ void Label::draw(Renderer& renderer, const Transform& world, float opacity)
     const std::string_view shown = shownText();
     if (shown.empty())
         return;
-    const float scale = pixelsPerUnit();
+    const float scale = Director::instance().pixelsPerUnit();
     if (!m_picture || m_pixelsPerUnit != scale)
     {
         std::optional<text::Extent> box;

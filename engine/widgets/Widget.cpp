@@ -14,8 +14,6 @@ namespace
 
 // What lies on a disabled widget is drawn at this part of its opacity.
 constexpr float DisabledFade = 0.5f;
-// Pixels a unit when there is no window, as in tests: the pictures' own.
-constexpr float PixelsPerUnitWithoutWindow = 2;
 
 }
 
@@ -160,13 +158,6 @@ void Widget::drawSkin(Sprite* skin, Renderer& renderer, const Transform& world, 
     skin->draw(renderer, world, opacity);
 }
 
-float Widget::pixelsPerUnit()
-{
-    const Renderer* renderer = Director::instance().renderer();
-    const float width = Director::instance().windowSize().width;
-    return renderer && width > 0 ? renderer->pixelWidth() / width : PixelsPerUnitWithoutWindow;
-}
-
 void Widget::visit(Renderer& renderer, const Transform& parent, float parentOpacity)
 {
     if (!isVisible())
@@ -194,7 +185,7 @@ void Widget::visit(Renderer& renderer, const Transform& parent, float parentOpac
     // Off the target, as a panel slid away is, the children would show nothing.
     if (size.empty() || !renderer.shows(world, {{}, size}))
         return;
-    const float scale = pixelsPerUnit();
+    const float scale = Director::instance().pixelsPerUnit();
     const int width = static_cast<int>(std::ceil(size.width * scale));
     const int height = static_cast<int>(std::ceil(size.height * scale));
     if (!m_clipTarget || m_clipTarget->pixelWidth() != width || m_clipTarget->pixelHeight() != height)

@@ -30,6 +30,8 @@ public:
     /// The size of the screen in design units.
     Size windowSize() const { return m_designSize; }
     Vec2 windowCentre() const { return {m_designSize.width / 2, m_designSize.height / 2}; }
+    /// Pixels of the window for a unit of the design, for drawing crisp pictures and texts.
+    float pixelsPerUnit() const;
 
     void setAnimationInterval(double seconds) { m_interval = seconds; }
     double animationInterval() const { return m_interval; }

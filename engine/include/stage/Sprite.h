@@ -23,11 +23,13 @@ public:
 
     /// Shows another picture and takes its size; an empty path shows nothing.
     void setPicture(std::string_view path);
+    /// Shows a texture at its asset's size in units, or one unit a pixel when it is no asset's.
     void setTexture(Ref<Texture> texture);
     Texture* texture() const { return m_picture.texture; }
     std::string picture() const override { return m_path; }
 
-    /// Shows only this rectangle of the texture, in pixels from its top left, and takes its size.
+    /// Shows only this rectangle of the texture, in its pixels as loaded now from its top left, and takes its size;
+    /// the same part of the picture stays shown when its pixels come back at another density.
     void setTextureRect(const Rect& pixels);
     /// Nine-slice stretching, when the picture has slices; on by default.
     void setStretches(bool stretches);
@@ -42,6 +44,7 @@ private:
 
     std::string m_path;
     Picture m_picture;
+    /// The part shown, in shares of the texture.
     std::optional<Rect> m_rect;
     bool m_stretches = true;
     Blend m_blend = Blend::Normal;

@@ -1,7 +1,7 @@
 // Pictures on the graphics card: those of asset files, those made from pixels, and targets that nodes are drawn
-// into. A texture outlives a lost drawing context: its pixels are loaded again. Small pictures share a page, a
-// larger texture of their format, so that drawing many of them needs no change of texture; from the outside such a
-// picture is a texture like any other.
+// into. A texture outlives a lost drawing context: its pixels are loaded again, and an asset's may come from a file
+// of another density, of another pixel size. Small pictures share a page, a larger texture of their format, so that
+// drawing many of them needs no change of texture; from the outside such a picture is a texture like any other.
 #pragma once
 
 #include "stage/Geometry.h"
@@ -56,7 +56,7 @@ public:
 
     int pixelWidth() const { return m_width; }
     int pixelHeight() const { return m_height; }
-    /// The asset file that it came from, if any.
+    /// The asset that it came from, if any, by the path that it is asked for by.
     const std::string& path() const { return m_path; }
     bool premultiplied() const { return m_premultiplied; }
     bool isTarget() const { return m_target; }
@@ -81,14 +81,24 @@ private:
     friend class Renderer;
     Texture();
     /// Every texture that exists, for reloading them all.
-    static std::vector<Texture*> all();
-    /// A texture of an asset file's decoded pixels, which it does not keep: restore() reads the file again.
-    static Ref<Texture> fromFile(std::string path, const Image& image);
+    static std::vector<Ref<Texture>> all();
+    /// A texture of an asset's pixels, decoded from `file`, which it does not keep: restore() reads the file again.
+    static Ref<Texture> fromFile(std::string path, std::string file, const Image& image);
     /// A texture of that size and format in a page with room for it, or null when it is too large for one.
     static Ref<Texture> inPage(int width, int height, PixelFormat format);
+    /// Takes room for its size in a page of that format; false when it is too large for one.
+    bool takeRoom(PixelFormat format);
+    /// Gives its room in its page back; the page goes with its last picture.
+    void leaveRoom();
+    /// Takes the new size, in a page if it fits one.
+    void resize(int width, int height);
 
-    /// Makes the card's copy again after the drawing context was lost; a page's pictures after their page.
+    /// Makes the card's copy again after the drawing context was lost; a page's pictures after their page. An asset's
+    /// pixels are read from its file, which may have changed since, and its size with it.
     void restore();
+    /// The file of an asset's pixels.
+    const std::string& file() const { return m_file; }
+    void setFile(std::string file) { m_file = std::move(file); }
     /// Puts pixels of its size on the card.
     void upload(const std::uint8_t* pixels, int stride);
 
@@ -96,6 +106,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::string m_path;
+    std::string m_file;
     bool m_premultiplied = false;
     bool m_target = false;
     /// The page that holds it and its place there, for a shared picture.

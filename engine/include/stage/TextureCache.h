@@ -1,5 +1,6 @@
 // Loads pictures by asset path, once, on the main thread or in the background, and knows each picture's size in
-// units and its nine slices from pictures.json.
+// units and its nine slices from pictures.json. On a window of one pixel a unit or less a picture is read from its
+// file under 1x/, drawn at half the density, where there is one.
 #pragma once
 
 #include "stage/Geometry.h"
@@ -41,6 +42,8 @@ public:
     Ref<Texture> load(std::string_view path);
     /// The texture and its layout.
     std::optional<Picture> picture(std::string_view path);
+    /// The layout of a texture that came from an asset, or one of its own pixel size.
+    Picture pictureOf(Ref<Texture> texture);
     /// Reads and decodes in the background; `done` runs on the main thread, in a later frame, with the texture or
     /// null. A texture that is cached already is handed over in the next frame.
     void loadAsync(std::string_view path, Loaded done);
@@ -53,6 +56,8 @@ public:
     void removeAll();
     /// Makes every texture again, after the drawing context was lost.
     void reloadAll();
+    /// Makes the pictures loaded for another density again at the window's; the director calls it before drawing.
+    void matchDensity();
     /// Hands finished background loads to their callbacks; the director calls it every frame.
     void deliverLoaded();
     /// Waits for the background loads that are under way, for tests and for the driver.
@@ -62,9 +67,14 @@ private:
     struct Loader;
     TextureCache();
     ~TextureCache();
+    /// The file to read an asset's pixels from at the density in use.
+    std::string fileOf(std::string_view path) const;
+    /// Makes the chosen textures again; pages before the pictures that they hold.
+    static void restoreWhere(const std::function<bool(Texture&)>& chosen);
 
     std::map<std::string, Ref<Texture>, std::less<>> m_textures;
     std::unique_ptr<Loader> m_loader;
+    bool m_oneX = false;
 };
 
 }

@@ -105,9 +105,6 @@ protected:
     /// The skin drawn over the widget's box in its own space.
     static void drawSkin(Sprite* skin, Renderer& renderer, const Transform& world, float opacity, Size size);
 
-    /// Pixels of the window for a unit of the design, for drawing crisp pictures.
-    static float pixelsPerUnit();
-
     void visit(Renderer& renderer, const Transform& parent, float parentOpacity) override;
 
 private:

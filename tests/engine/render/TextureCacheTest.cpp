@@ -220,3 +220,115 @@ TEST_F(Pages, TextsInAPageComeBackAfterALostContext)
 }
 
 }
+
+namespace
+{
+
+using namespace stage;
+
+using Densities = EngineTest;
+
+/// A picture of two colours, the left half and the right, of that many pixels a unit for a picture of 4 by 4 units.
+Image halves(int perUnit, Color4 left, Color4 right)
+{
+    const int side = 4 * perUnit;
+    Image image{side, side, {}};
+    for (int i = 0; i < side * side; ++i)
+    {
+        const Color4 c = i % side < side / 2 ? left : right;
+        image.pixels.insert(image.pixels.end(), {c.r, c.g, c.b, c.a});
+    }
+    return image;
+}
+
+/// Shows the design at two pixels a unit on the same window while it lives.
+struct TwoPixelsAUnit
+{
+    TwoPixelsAUnit() { Director::instance().setDesignSize(Director::DefaultDesignSize * 0.5f); }
+    ~TwoPixelsAUnit() { Director::instance().setDesignSize(Director::DefaultDesignSize); }
+};
+
+TEST_F(Densities, PicturesComeFromTheWindowsSetAndKeepTheirUnitsAcrossAChangeOfDensity)
+{
+    const Color4 red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), white(255, 255, 255);
+    // The built picture at two pixels a unit and its 1x file, told apart by their colours; the small ones share a
+    // page at both densities, the wide one has a texture of its own at two pixels a unit only.
+    writeImage("small.png", halves(2, red, green));
+    writeImage("1x/small.png", halves(1, blue, white));
+    writeImage("wide.png", halves(40, red, green));
+    writeImage("1x/wide.png", halves(20, blue, white));
+    writeImage("plain.png", halves(2, green, red));
+    writeFile("pictures.json", R"({ "small.png": { "size": [4, 4] }, "wide.png": { "size": [4, 4] },
+                                    "plain.png": { "size": [4, 4] } })");
+    auto& cache = TextureCache::instance();
+    ASSERT_EQ(Director::instance().pixelsPerUnit(), 1);
+
+    const auto show = [&](std::string_view path, Vec2 at, float scale) {
+        Sprite* sprite = create<Sprite>(path);
+        sprite->setScale(scale);
+        sprite->setPosition(at);
+        scene->addChild(sprite);
+        return sprite;
+    };
+    Sprite* small = show("small.png", {50, 50}, 10);
+    Sprite* wide = show("wide.png", {150, 50}, 10);
+    Sprite* plain = show("plain.png", {250, 50}, 10);
+    // The right half of the small picture, by its pixels as loaded at one pixel a unit.
+    Sprite* part = show("small.png", {50, 150}, 10);
+    part->setTextureRect({{2, 0}, {2, 4}});
+    writeImage("late.png", halves(2, red, green));
+    writeImage("1x/late.png", halves(1, blue, white));
+    std::vector<Ref<Texture>> arrived;
+    cache.loadAsync("late.png", [&](Ref<Texture> texture) { arrived.push_back(texture); });
+
+    // Where each half of each picture shows, and in which colours at the density.
+    const auto looks = [&](float perUnit, Color4 left, Color4 right) {
+        const Image shot = harness.shot();
+        const auto at = [&](Vec2 units) {
+            return shot.at(static_cast<int>(units.x * perUnit), shot.height - 1 - static_cast<int>(units.y * perUnit));
+        };
+        for (const float x : {50.0f, 150.0f})
+        {
+            EXPECT_EQ(at({x - 10, 50}), left) << x;
+            EXPECT_EQ(at({x + 10, 50}), right) << x;
+            EXPECT_EQ(at({x + 25, 50}), Color4(0, 0, 0)) << x << ": 40 units across, no more";
+        }
+        EXPECT_EQ(at({240, 50}), green) << "a picture without a 1x file shows as before";
+        EXPECT_EQ(at({260, 50}), red);
+        for (const float x : {47.0f, 53.0f})
+            EXPECT_EQ(at({x, 150}), right) << "a part keeps its part of the picture";
+        EXPECT_EQ(at({65, 150}), Color4(0, 0, 0));
+        for (const Sprite* sprite : {small, wide, plain})
+            EXPECT_EQ(sprite->contentSize(), Size(4, 4));
+        EXPECT_EQ(part->contentSize(), Size(2, 4));
+    };
+
+    looks(1, blue, white);
+    EXPECT_EQ(small->texture()->pixelWidth(), 4);
+    EXPECT_TRUE(small->texture()->shared());
+    EXPECT_TRUE(wide->texture()->shared()) << "80 pixels across fits a page";
+    EXPECT_EQ(plain->texture()->pixelWidth(), 8);
+    const Ref<Texture> kept = wide->texture();
+    {
+        cache.waitForLoads();
+        const TwoPixelsAUnit twice;
+        harness.frame();
+        ASSERT_EQ(arrived.size(), 1u);
+        EXPECT_EQ(arrived[0]->pixelWidth(), 8) << "decoded for the window before, delivered for this one";
+        looks(2, red, green);
+        EXPECT_EQ(wide->texture(), kept) << "the same texture, made again";
+        EXPECT_EQ(wide->texture()->pixelWidth(), 160);
+        EXPECT_FALSE(wide->texture()->shared()) << "160 pixels across has a texture of its own";
+        EXPECT_TRUE(small->texture()->shared());
+        EXPECT_EQ(plain->texture()->pixelWidth(), 8);
+    }
+    looks(1, blue, white);
+    EXPECT_TRUE(wide->texture()->shared());
+    EXPECT_EQ(arrived[0]->pixelWidth(), 4);
+
+    // A lost context brings them back at the density in use.
+    cache.reloadAll();
+    looks(1, blue, white);
+}
+
+}

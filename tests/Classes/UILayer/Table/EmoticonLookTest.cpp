@@ -6,6 +6,7 @@
 
 #include "LogicLayer/ChatManager/ChatManager.h"
 
+#include <stage/Director.h>
 #include <stage/Label.h>
 #include <stage/TextureCache.h>
 
@@ -18,8 +19,6 @@ namespace
 
 /// An emoticon is taken off the table this long after it starts.
 constexpr float EmoticonShown = 1.5f;
-/// The assets' pictures have two pixels a unit, for a screen of twice the design's pixels.
-constexpr float PixelsPerUnit = 2;
 /// How far a picture may go past the pixels that it is shown at, for the rounding of the build.
 constexpr float SpareShare = 1.05f;
 
@@ -82,16 +81,25 @@ TEST_F(ChatLook, EveryEmoticonPlaysItsFaceWithinTheTimeItIsShown)
     EXPECT_TRUE(harness.shot("chat-emoticons.png"));
     play(EmoticonShown);
     for (stage::Widget* emoticon : faces)
+        EXPECT_LT(emoticon->findByName("face")->displayedOpacity(), 0.05f) << emoticon->name() << " has gone";
+    // On this window of one pixel a unit, and on one of two, as the pictures of each density are built for.
+    for (const float perUnit : {1.0f, 2.0f})
     {
-        const stage::Node* face = emoticon->findByName("face");
-        EXPECT_LT(face->displayedOpacity(), 0.05f) << emoticon->name() << " has gone";
-        const stage::Ref<stage::Texture> picture = stage::TextureCache::instance().load(face->picture());
-        ASSERT_TRUE(picture) << emoticon->name();
-        const float shown = std::round(largest[emoticon] * PixelsPerUnit);
-        EXPECT_GE(static_cast<float>(picture->pixelWidth()), shown) << emoticon->name() << " is blurred where largest";
-        EXPECT_LE(static_cast<float>(picture->pixelWidth()), shown * SpareShare)
-            << emoticon->name() << " has pixels that are never shown";
+        stage::Director::instance().setDesignSize(stage::Director::DefaultDesignSize * (1 / perUnit));
+        ASSERT_EQ(stage::Director::instance().pixelsPerUnit(), perUnit);
+        for (stage::Widget* emoticon : faces)
+        {
+            const stage::Ref<stage::Texture> picture =
+                stage::TextureCache::instance().load(emoticon->findByName("face")->picture());
+            ASSERT_TRUE(picture) << emoticon->name();
+            const float shown = std::round(largest[emoticon] * perUnit);
+            EXPECT_GE(static_cast<float>(picture->pixelWidth()), shown)
+                << emoticon->name() << " is blurred where largest at " << perUnit;
+            EXPECT_LE(static_cast<float>(picture->pixelWidth()), shown * SpareShare)
+                << emoticon->name() << " has pixels that are never shown at " << perUnit;
+        }
     }
+    stage::Director::instance().setDesignSize(stage::Director::DefaultDesignSize);
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
