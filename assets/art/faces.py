@@ -13,7 +13,8 @@ ACCENTS = {"drop": "💧", "heart": "❤️", "sparkle": "✨", "zzz": "💤", "
 TABS = {"tab_face": "😀", "tab_msg": "💬", "tab_users": "👥", "tab_history": "🕘"}
 
 # Shown at 0.3 on the chat panel's buttons and in its history, and at 0.5 over a seat, where the face bounces up to 0.6.
-# Drawn for that largest showing at the build's two pixels a unit: 1.2 pixels a unit of its own, 240 pixels across.
+# Drawn for that largest showing at the build's two pixels a unit: 1.2 pixels a unit of its own, 240 pixels across
+# (120 in the set for windows of one pixel a unit).
 ICON_SIZE = 200
 ICON_PIXELS_PER_UNIT = 1.2
 ACCENT_SIZE = 48
