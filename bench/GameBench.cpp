@@ -477,7 +477,7 @@ void drawnTableFrame(benchmark::State& state)
         return;
     game->run(SettleSeconds);
     stage::Renderer& renderer = game->screen().renderer();
-    std::vector<double> millis;
+    std::vector<double> millis, calls;
     const std::size_t submitted = renderer.submissions();
     const double pixelsBefore = renderer.drawnPixels();
     for (auto _ : state)
@@ -486,12 +486,15 @@ void drawnTableFrame(benchmark::State& state)
         const auto stepped = game->frame();
         const auto start = std::chrono::steady_clock::now();
         stage::Director::instance().draw(renderer);
+        // The main thread's part, apart from the wait for the graphics library's threads.
+        calls.push_back(Millis(std::chrono::steady_clock::now() - start).count());
         renderer.finish();
         const Millis drawn = std::chrono::steady_clock::now() - start;
         millis.push_back((Millis(stepped) + drawn).count());
         state.SetIterationTime(std::chrono::duration<double>(stepped + drawn).count());
     }
     reportFrames(state, millis);
+    state.counters["draw_call_p50_ms"] = percentile(calls, 0.5);
     state.counters["submissions"] =
         static_cast<double>(renderer.submissions() - submitted) / static_cast<double>(state.iterations());
     drawnCoverage = screensDrawn(renderer, pixelsBefore, state.iterations());
