@@ -24,6 +24,8 @@ namespace
 
 constexpr const char* GameLibrary = "libtavopoker.so";
 constexpr int LargeBlock = 1 << 20;
+// Free space kept at the heap's top for the next frame.
+constexpr int KeptHeapTop = 4 * LargeBlock;
 constexpr const char* StorageName = "tavopoker";
 // How long the process may take to end once asked.
 constexpr std::chrono::milliseconds LastBreath{500};
@@ -140,6 +142,9 @@ HostServices::HostServices(HostOptions& options, ServerTime time) : m_programFol
     // and from the first full-screen picture on keeps every picture's pixels in the heap, whose freed space stays
     // resident.
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    // Fixing that bound also fixes the free space at the heap's top that is given back at 128 kB: the graphics
+    // library's buffers for a frame's drawings would then go back after each frame and be faulted in again by the next.
+    mallopt(M_TRIM_THRESHOLD, KeptHeapTop);
     if (options.verbose)
         stage::setLogSink(
             [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); });
