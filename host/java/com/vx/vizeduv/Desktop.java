@@ -47,6 +47,12 @@ public final class Desktop {
     // its own, so that no caller waits for it, the login screen's first analytics event among them.
     private static final ExecutorService LOGGING = Executors.newSingleThreadExecutor(new Daemons("tavo-java-log"));
 
+    /** A task that does nothing, for waiting until a thread has done what it was handed before it. */
+    private static final Runnable NOTHING = new Runnable() {
+        @Override
+        public void run() {}
+    };
+
     private static volatile Path storage = Path.of(System.getProperty("java.io.tmpdir"));
     private static volatile Outcome signIn = Outcome.SUCCEED;
     private static volatile Outcome purchase = Outcome.SUCCEED;
@@ -97,18 +103,12 @@ public final class Desktop {
 
     /** Waits until every message logged so far is written, as the program ends. */
     public static void drainLog() throws Exception {
-        LOGGING.submit(new Runnable() {
-            @Override
-            public void run() {}
-        }).get();
+        LOGGING.submit(NOTHING).get();
     }
 
     /** Waits until every callback handed over so far has run. */
     public static void drainCallbacks() throws Exception {
-        CALLBACKS.submit(new Runnable() {
-            @Override
-            public void run() {}
-        }).get();
+        CALLBACKS.submit(NOTHING).get();
     }
 
     public static Outcome signIn() {
