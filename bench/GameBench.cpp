@@ -35,6 +35,10 @@ constexpr double ButtonsSeconds = 0.4;
 constexpr int DialogRounds = 200;
 // A second of frames after a tap, for whatever the screen builds late.
 constexpr int OpeningFrames = 30;
+// Leaving a lobby screen: the back presses tried, and the waits for a web page's mask to go.
+constexpr int CloseTries = 3;
+constexpr int MaskWaits = 500;
+constexpr std::chrono::milliseconds MaskWait{10};
 constexpr int ArrivalFrames = 300;
 // Long enough for the practice dealer to start a hand at a new table, and for the deal that follows.
 constexpr int HandStartFrames = 600;
@@ -144,13 +148,20 @@ bool openAndClose(OffscreenGame& game, std::string_view button, double& slowestO
     if (opened)
         *opened = game.nodeCount() != nodes;
     // The lobby's button stays on the screen under a dialog, so the count tells when the dialog has gone.
-    for (int tries = 0; tries < 3 && (!game.showing("btn_playnow") || game.nodeCount() != nodes); ++tries)
+    for (int tries = 0; tries < CloseTries && game.nodeCount() != nodes; ++tries)
     {
-        if (!game.tap("btn_return"))
+        // A web page is painted in real time, under a mask that takes the back key meanwhile.
+        for (int waits = 0; waits < MaskWaits && game.showing("Loading"); ++waits)
+        {
+            std::this_thread::sleep_for(MaskWait);
+            game.settle();
+            game.frame();
+        }
+        if (!game.tap("btn_return") && !game.tap("btn_close") && !game.tap("btn_back"))
             game.back();
         game.run(1);
     }
-    return game.showing("btn_playnow") != nullptr;
+    return game.showing("btn_playnow") && game.nodeCount() == nodes;
 }
 
 // CPU on a still screen, the frame loop at the window's pace and drawing only what changed.
