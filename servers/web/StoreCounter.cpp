@@ -1,6 +1,7 @@
 #include "web/StoreCounter.h"
 
 #include "Core/MD5.h"
+#include "web/HelpPages.h"
 
 #include <config/Settings.h>
 #include <fmt/format.h>
@@ -53,10 +54,11 @@ struct Activity
 
 constexpr std::array<Activity, 2> kActivities{{
     {"Weekend bonus", "weekend.html",
-     "<h2>Weekend bonus</h2><p>Play ten hands on Saturday or Sunday and claim twice the chips of the daily tasks.</p>"},
+     R"(<div class="item"><h2>Weekend bonus</h2><p>Play ten hands on Saturday or Sunday and claim twice the chips of )"
+     R"(the daily tasks.</p></div>)"},
     {"Scratch and win", "scratch.html",
-     "<h2>Scratch and win</h2><p>Every scratch card hides eight prizes. Two cards that show the same prize pay it "
-     "once: find the pairs!</p>"},
+     R"(<div class="item"><h2>Scratch and win</h2><p>Every scratch card hides eight prizes. Two cards that show the )"
+     R"(same prize pay it once: find the pairs!</p></div>)"},
 }};
 
 }
@@ -253,7 +255,7 @@ std::optional<std::string> StoreCounter::page(const std::string& file)
 {
     for (const Activity& activity : kActivities)
         if (file == activity.file)
-            return fmt::format("<html><body style=\"font-family: sans-serif\">{}</body></html>", activity.body);
+            return HelpPages::document(activity.body);
     return std::nullopt;
 }
 

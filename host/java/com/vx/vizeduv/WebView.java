@@ -2,6 +2,7 @@ package com.vx.vizeduv;
 
 import java.awt.Color;
 import java.awt.Graphics2D;
+import java.awt.Insets;
 import java.awt.Point;
 import java.awt.RenderingHints;
 import java.awt.image.BufferedImage;
@@ -269,6 +270,8 @@ public final class WebView {
         scroll = 0;
         pane = new JEditorPane();
         pane.setEditable(false);
+        // The page's own background reaches the rectangle's edges; the pane's default margin would frame it in white.
+        pane.setMargin(new Insets(0, 0, 0, 0));
         pane.setContentType("text/html");
         try {
             ((HTMLDocument) pane.getDocument()).setBase(new URL(url));
@@ -292,9 +295,11 @@ public final class WebView {
     private void paint() {
         if (pane == null || !shown)
             return;
-        pane.setSize(width, Short.MAX_VALUE);
+        // Laid out at the picture's width, the page's views leave its last column unpainted: one pixel more lets the
+        // page's background reach the right edge, and that pixel falls outside the picture.
+        pane.setSize(width + 1, Short.MAX_VALUE);
         int full = Math.max(height, pane.getPreferredSize().height);
-        pane.setSize(width, full);
+        pane.setSize(width + 1, full);
         scroll = Math.max(0, Math.min(scroll, full - height));
         BufferedImage image = new BufferedImage(width, height, BufferedImage.TYPE_INT_ARGB);
         Graphics2D graphics = image.createGraphics();
