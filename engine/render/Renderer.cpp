@@ -100,6 +100,76 @@ constexpr float BoxMargin = 1;
 
 }
 
+/// One drawing as it goes to the graphics library, in the target's pixels; its corners and their order lie in the
+/// recording that holds it.
+struct Renderer::Drawing
+{
+    /// The picture drawn, in a page or not, and its pixels' generation when it was drawn.
+    const Texture* texture = nullptr;
+    std::uint64_t generation = 0;
+    SDL_Texture* native = nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    std::size_t firstVertex = 0, vertexCount = 0;
+    std::size_t firstIndex = 0, indexCount = 0;
+    Box box;
+    /// The pixels of the target that it covers.
+    double pixels = 0;
+};
+
+/// A subtree's drawings in one frame, in their order.
+struct Renderer::Recording
+{
+    std::vector<Drawing> drawings;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    /// The target that they were drawn into and its size.
+    void* target = nullptr;
+    int width = 0, height = 0;
+
+    std::span<const SDL_Vertex> verticesOf(const Drawing& drawing) const
+    {
+        return std::span(vertices).subspan(drawing.firstVertex, drawing.vertexCount);
+    }
+    std::span<const int> indicesOf(const Drawing& drawing) const
+    {
+        return std::span(indices).subspan(drawing.firstIndex, drawing.indexCount);
+    }
+    void add(Drawing drawing, std::span<const SDL_Vertex> points, std::span<const int> order)
+    {
+        drawing.firstVertex = vertices.size();
+        drawing.vertexCount = points.size();
+        drawing.firstIndex = indices.size();
+        vertices.insert(vertices.end(), points.begin(), points.end());
+        if (order.empty())
+            for (std::size_t i = 0; i < points.size(); ++i)
+                indices.push_back(static_cast<int>(i));
+        indices.insert(indices.end(), order.begin(), order.end());
+        drawing.indexCount = indices.size() - drawing.firstIndex;
+        drawings.push_back(drawing);
+    }
+    void clear()
+    {
+        drawings.clear();
+        vertices.clear();
+        indices.clear();
+    }
+    bool sameTarget(const Recording& other) const
+    {
+        return target == other.target && width == other.width && height == other.height;
+    }
+    /// The same texture of the same pixels, the same corners, colours and order, the same blending.
+    bool same(const Drawing& mine, const Recording& other, const Drawing& theirs) const
+    {
+        const auto bytes = [](auto span) { return std::as_bytes(span); };
+        const auto equal = [&](auto a, auto b) {
+            return a.size() == b.size() && std::memcmp(bytes(a).data(), bytes(b).data(), bytes(a).size()) == 0;
+        };
+        return mine.texture == theirs.texture && mine.generation == theirs.generation && mine.native == theirs.native &&
+               mine.mode == theirs.mode && equal(verticesOf(mine), other.verticesOf(theirs)) &&
+               equal(indicesOf(mine), other.indicesOf(theirs));
+    }
+};
+
 /// Drawings not yet handed to the graphics library, in batches of one texture and blend mode each. A drawing joins
 /// the latest batch of its kind when it touches nothing drawn after that batch, since drawings that share no pixel
 /// give the same pixels in either order.
@@ -141,8 +211,35 @@ struct Renderer::Pending
     std::vector<SDL_Vertex> points;
 };
 
+struct KeptDrawings::State
+{
+    Renderer::Recording last;
+    /// For each of the last drawings, the frames in a row that it had stayed the same, and whether the picture
+    /// holds it.
+    std::vector<int> stillFor;
+    std::vector<bool> pictured;
+    std::size_t picturedCount = 0;
+    /// The picture, kept for making it again when what it holds changes, and the generation of its pixels when it
+    /// was made, none while it holds nothing.
+    Ref<Texture> picture;
+    std::uint64_t pictureGeneration = 0;
+    Box pictureBox;
+
+    bool holds() const { return picture && pictureGeneration != 0 && picture->generation() == pictureGeneration; }
+};
+
+KeptDrawings::KeptDrawings() : m_state(std::make_unique<State>()) {}
+
+KeptDrawings::~KeptDrawings() = default;
+
+std::size_t KeptDrawings::pictured() const
+{
+    return m_state->picturedCount;
+}
+
 Renderer::Renderer(void* native, int pixelWidth, int pixelHeight)
-    : m_native(native), m_pixelWidth(pixelWidth), m_pixelHeight(pixelHeight), m_pending(std::make_unique<Pending>())
+    : m_native(native), m_pixelWidth(pixelWidth), m_pixelHeight(pixelHeight), m_pending(std::make_unique<Pending>()),
+      m_recording(std::make_unique<Recording>())
 {
 }
 
@@ -152,6 +249,11 @@ void Renderer::setPixelSize(int width, int height)
 {
     m_pixelWidth = width;
     m_pixelHeight = height;
+}
+
+Renderer::View Renderer::view() const
+{
+    return m_views.empty() ? screenView() : m_views.back();
 }
 
 Renderer::View Renderer::screenView() const
@@ -185,7 +287,7 @@ void Renderer::drawTriangles(const Texture* texture, const Transform& world, std
     SDL_Texture* native = texture ? static_cast<SDL_Texture*>(texture->native()) : nullptr;
     if (texture && !native)
         return;
-    const Transform toPixels = (m_views.empty() ? screenView() : m_views.back()).worldToPixels * world;
+    const Transform toPixels = view().worldToPixels * world;
     const bool premultiplied = texture && texture->premultiplied();
     const Rect area = texture ? texture->area() : Rect{{0, 0}, {1, 1}};
     auto& points = m_pending->points;
@@ -202,27 +304,241 @@ void Renderer::drawTriangles(const Texture* texture, const Transform& world, std
         points.push_back({{p.x, p.y}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}});
     }
     const Box target = whole(targetPixelWidth(), targetPixelHeight());
-    m_drawnPixels += pixelsOnTarget(points, indices, box, target);
-    box = {box.left - BoxMargin, box.top - BoxMargin, box.right + BoxMargin, box.bottom + BoxMargin};
+    Drawing drawing{.texture = texture,
+                    .generation = texture ? texture->generation() : 0,
+                    .native = native,
+                    .mode = blendMode(blend, premultiplied),
+                    .box = {box.left - BoxMargin, box.top - BoxMargin, box.right + BoxMargin, box.bottom + BoxMargin},
+                    .pixels = pixelsOnTarget(points, indices, box, target)};
     // What lies wholly off the target would change no pixel.
-    if (!box.meets(target))
+    if (!drawing.box.meets(target))
         return;
+    // Once the kept drawings were handed over, the rest of the subtree's are drawn as they come, and still recorded for
+    // comparing with the next frame's; what it draws into other targets is not its own.
+    if (m_keeping && m_views.size() == m_keptViews)
+    {
+        m_recording->add(drawing, points, indices);
+        if (!m_spilled)
+            return;
+    }
+    place(drawing, points, indices);
+}
 
-    Pending::Batch& batch = m_pending->batchFor(native, blendMode(blend, premultiplied), box);
+void Renderer::place(const Drawing& drawing, std::span<const SDL_Vertex> points, std::span<const int> indices,
+                     float offsetX, float offsetY)
+{
+    m_drawnPixels += drawing.pixels;
+    const Box box{drawing.box.left - offsetX, drawing.box.top - offsetY, drawing.box.right - offsetX,
+                  drawing.box.bottom - offsetY};
+    Pending::Batch& batch = m_pending->batchFor(drawing.native, drawing.mode, box);
     const auto base = static_cast<int>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), points.begin(), points.end());
+    for (SDL_Vertex v : points)
+    {
+        v.position.x -= offsetX;
+        v.position.y -= offsetY;
+        batch.vertices.push_back(v);
+    }
     if (indices.empty())
-        for (int i = 0; i < count; ++i)
-            batch.indices.push_back(base + i);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            batch.indices.push_back(base + static_cast<int>(i));
     for (const int index : indices)
         batch.indices.push_back(base + index);
     batch.boxes.push_back(box);
     batch.reach.add(box);
 }
 
+void Renderer::beginKeeping(KeptDrawings& kept)
+{
+    if (m_keepingDepth++ > 0)
+        return;
+    m_keeping = kept.m_state.get();
+    m_spilled = false;
+    m_keptViews = m_views.size();
+    Recording& recording = *m_recording;
+    recording.clear();
+    const View now = view();
+    recording.target = now.target;
+    recording.width = now.width;
+    recording.height = now.height;
+}
+
+void Renderer::endKeeping()
+{
+    if (m_keepingDepth == 0 || --m_keepingDepth > 0)
+        return;
+    KeptDrawings::State& kept = *std::exchange(m_keeping, nullptr);
+    drawKept(kept, std::exchange(m_spilled, false));
+}
+
+namespace
+{
+
+/// Blendings that give the same pixels drawn into a transparent picture and that picture then drawn over what lies
+/// under it, as drawn there directly: over, and adding light to colours that are not multiplied by alpha.
+bool keepsInAPicture(SDL_BlendMode mode)
+{
+    return mode == blendMode(Blend::Normal, false) || mode == blendMode(Blend::Normal, true) ||
+           mode == blendMode(Blend::Additive, false);
+}
+
+/// Boxes drawn so far, for asking whether a later drawing lies over any of them.
+struct Boxes
+{
+    std::vector<Box> boxes;
+    Box reach;
+
+    bool meet(const Box& box) const
+    {
+        return reach.meets(box) && std::ranges::any_of(boxes, [&](const Box& drawn) { return drawn.meets(box); });
+    }
+    void add(const Box& box)
+    {
+        boxes.push_back(box);
+        reach.add(box);
+    }
+};
+
+// A drawing that came into the picture only after this many frames in a row the same makes it again.
+constexpr int SettledFrames = 8;
+
+}
+
+void Renderer::drawKept(KeptDrawings::State& kept, bool drawn)
+{
+    const Recording& now = *m_recording;
+    const std::size_t count = now.drawings.size(), before = kept.last.drawings.size();
+    // Which of the last frame's drawings each is, where it is the same: all in place when there are as many, otherwise
+    // those before and after the drawings that came or went.
+    std::vector<int> from(count, -1);
+    if (now.sameTarget(kept.last))
+    {
+        const auto same = [&](std::size_t i, std::size_t j) {
+            return now.same(now.drawings[i], kept.last, kept.last.drawings[j]);
+        };
+        if (count == before)
+            for (std::size_t i = 0; i < count; ++i)
+                from[i] = same(i, i) ? static_cast<int>(i) : -1;
+        else
+        {
+            std::size_t head = 0, tail = 0;
+            for (; head < std::min(count, before) && same(head, head); ++head)
+                from[head] = static_cast<int>(head);
+            for (; tail < std::min(count, before) - head && same(count - 1 - tail, before - 1 - tail); ++tail)
+                from[count - 1 - tail] = static_cast<int>(before - 1 - tail);
+        }
+    }
+    std::vector<int> stillFor(count, 0);
+    std::vector<bool> pictured(count, false);
+    for (std::size_t i = 0; i < count; ++i)
+        if (from[i] >= 0)
+        {
+            stillFor[i] = std::min(kept.stillFor[std::size_t(from[i])] + 1, SettledFrames);
+            pictured[i] = kept.pictured[std::size_t(from[i])];
+        }
+    // The picture holds drawings of the last frame that are gone or changed, or its pixels were lost with the context.
+    if (static_cast<std::size_t>(std::ranges::count(pictured, true)) != kept.picturedCount || !kept.holds())
+    {
+        kept.pictureGeneration = 0;
+        pictured.assign(count, false);
+    }
+
+    if (!drawn)
+        drawFromPicture(kept, stillFor, pictured);
+
+    kept.picturedCount = static_cast<std::size_t>(std::ranges::count(pictured, true));
+    kept.stillFor = std::move(stillFor);
+    kept.pictured = std::move(pictured);
+    std::swap(kept.last, *m_recording);
+}
+
+void Renderer::drawFromPicture(KeptDrawings::State& kept, const std::vector<int>& stillFor, std::vector<bool>& pictured)
+{
+    const Recording& now = *m_recording;
+    const std::size_t count = now.drawings.size();
+    // Those of the marked drawings that may come from a picture: all but any that lies over one drawn directly
+    // before it, which would then lie under it.
+    const auto fitting = [&](const auto& marked) {
+        std::vector<bool> fits(count, false);
+        Boxes direct;
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            fits[i] = marked(i) && !direct.meet(now.drawings[i].box);
+            if (!fits[i])
+                direct.add(now.drawings[i].box);
+        }
+        return fits;
+    };
+    const auto stillSince = [&](int frames) {
+        return fitting([&](std::size_t i) { return stillFor[i] >= frames && keepsInAPicture(now.drawings[i].mode); });
+    };
+    bool usable = kept.holds() && fitting([&](std::size_t i) { return pictured[i]; }) == pictured;
+    // Drawings that have settled since the picture was made go into it too, once those under them have settled as
+    // well: what changes every few frames would otherwise have the picture made again each time.
+    if (usable)
+    {
+        const std::vector<bool> settled = stillSince(SettledFrames);
+        for (std::size_t i = 0; usable && i < count; ++i)
+            usable = pictured[i] || !settled[i];
+    }
+    if (!usable)
+    {
+        pictured = stillSince(1);
+        if (!paint(kept, pictured))
+            pictured.assign(count, false);
+    }
+
+    if (std::ranges::find(pictured, true) != pictured.end())
+    {
+        const Box& b = kept.pictureBox;
+        const SDL_Color white{255, 255, 255, 255};
+        const SDL_Vertex corners[] = {{{b.left, b.top}, white, {0, 0}},
+                                      {{b.right, b.top}, white, {1, 0}},
+                                      {{b.right, b.bottom}, white, {1, 1}},
+                                      {{b.left, b.bottom}, white, {0, 1}}};
+        static constexpr int order[] = {0, 1, 2, 0, 2, 3};
+        const Drawing picture{.texture = kept.picture.get(),
+                              .native = static_cast<SDL_Texture*>(kept.picture->native()),
+                              .mode = blendMode(Blend::Normal, true),
+                              .box = {b.left - BoxMargin, b.top - BoxMargin, b.right + BoxMargin, b.bottom + BoxMargin},
+                              .pixels = (double(b.right) - b.left) * (double(b.bottom) - b.top)};
+        place(picture, corners, order);
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (!pictured[i])
+            place(now.drawings[i], now.verticesOf(now.drawings[i]), now.indicesOf(now.drawings[i]));
+}
+
+bool Renderer::paint(KeptDrawings::State& kept, const std::vector<bool>& marked)
+{
+    kept.pictureGeneration = 0;
+    const Recording& now = *m_recording;
+    Box box;
+    for (std::size_t i = 0; i < marked.size(); ++i)
+        if (marked[i])
+            box.add(now.drawings[i].box);
+    // Whole pixels of the target, so that the picture's pixels fall on its own one for one.
+    box = {std::max(0.0f, std::floor(box.left)), std::max(0.0f, std::floor(box.top)),
+           std::min(float(now.width), std::ceil(box.right)), std::min(float(now.height), std::ceil(box.bottom))};
+    if (box.right <= box.left || box.bottom <= box.top)
+        return false;
+    const int width = static_cast<int>(box.right - box.left), height = static_cast<int>(box.bottom - box.top);
+    if (!kept.picture || kept.picture->pixelWidth() != width || kept.picture->pixelHeight() != height)
+        kept.picture = Texture::target(width, height);
+    if (!kept.picture)
+        return false;
+    pushTarget(*kept.picture, {float(width), float(height)});
+    for (std::size_t i = 0; i < marked.size(); ++i)
+        if (marked[i])
+            place(now.drawings[i], now.verticesOf(now.drawings[i]), now.indicesOf(now.drawings[i]), box.left, box.top);
+    popTarget();
+    kept.pictureGeneration = kept.picture->generation();
+    kept.pictureBox = box;
+    return true;
+}
+
 bool Renderer::shows(const Transform& world, const Rect& where) const
 {
-    const Transform toPixels = (m_views.empty() ? screenView() : m_views.back()).worldToPixels * world;
+    const Transform toPixels = view().worldToPixels * world;
     Box box;
     for (const Vec2 corner : {Vec2{where.minX(), where.minY()}, Vec2{where.maxX(), where.minY()},
                               Vec2{where.minX(), where.maxY()}, Vec2{where.maxX(), where.maxY()}})
@@ -235,6 +551,10 @@ bool Renderer::shows(const Transform& world, const Rect& where) const
 
 void Renderer::flush()
 {
+    // What the kept subtree drew so far goes first, and the rest of it follows as usual.
+    if (m_keeping && !std::exchange(m_spilled, true))
+        for (const Drawing& drawing : m_recording->drawings)
+            place(drawing, m_recording->verticesOf(drawing), m_recording->indicesOf(drawing));
     Pending& pending = *m_pending;
     for (std::size_t i = 0; i < pending.used; ++i)
     {
@@ -277,6 +597,7 @@ void Renderer::fillRect(const Transform& world, const Rect& where, Color4 color)
 void Renderer::pushTarget(Texture& target, Size units, std::optional<Color4> clearTo)
 {
     flush();
+    target.renew();
     const float sx = static_cast<float>(target.pixelWidth()) / units.width;
     const float sy = static_cast<float>(target.pixelHeight()) / units.height;
     m_views.push_back({target.native(),

@@ -110,6 +110,13 @@ const PageShape& shapeOf(PixelFormat format)
 Texture::Texture()
 {
     live().insert(this);
+    renew();
+}
+
+void Texture::renew()
+{
+    static std::uint64_t last = 0;
+    m_generation = ++last;
 }
 
 std::size_t Texture::count()
@@ -322,6 +329,7 @@ void Texture::upload(const std::uint8_t* pixels, int stride)
 {
     // Drawings gathered earlier in the frame may read these pixels.
     flushDrawing();
+    renew();
     if (!m_page)
     {
         SDL_UpdateTexture(handle(m_native), nullptr, pixels, stride);
@@ -334,6 +342,7 @@ void Texture::upload(const std::uint8_t* pixels, int stride)
 
 void Texture::restore()
 {
+    renew();
     if (m_native)
         SDL_DestroyTexture(handle(std::exchange(m_native, nullptr)));
     if (m_target)

@@ -1,7 +1,7 @@
 // Draws triangles of textures and colours on the screen or into a target texture. Nodes hand it their corners in
 // design units with the transform to the world; it maps the world onto the target's pixels. Drawings are gathered
 // into as few submissions to the graphics library as their textures and blend modes allow, in an order that gives
-// the same pixels.
+// the same pixels. What a subtree draws the same from frame to frame can be drawn from one picture of it.
 #pragma once
 
 #include "stage/Geometry.h"
@@ -11,6 +11,8 @@
 #include <optional>
 #include <span>
 #include <vector>
+
+struct SDL_Vertex;
 
 namespace stage
 {
@@ -36,6 +38,24 @@ enum class Blend
     Keep,
 };
 
+/// What a subtree drew in the frame before and a picture of the part that stayed the same; see Renderer::beginKeeping.
+class KeptDrawings
+{
+public:
+    KeptDrawings();
+    ~KeptDrawings();
+    KeptDrawings(const KeptDrawings&) = delete;
+    KeptDrawings& operator=(const KeptDrawings&) = delete;
+
+    /// How many of the last frame's drawings came from the picture, for tests and measures.
+    std::size_t pictured() const;
+
+private:
+    friend class Renderer;
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
 class Renderer
 {
 public:
@@ -58,6 +78,13 @@ public:
     void fillRect(const Transform& world, const Rect& where, Color4 color);
     /// Whether any of a rectangle of the node's space lies on what is drawn into now.
     bool shows(const Transform& world, const Rect& where) const;
+
+    /// The drawings until the matching endKeeping are compared with those kept from the frame before. Those that
+    /// stayed the same, but for any that lies over one that changed, are drawn from one picture of them, made again
+    /// whenever that no longer holds; the rest are drawn as usual over it. The pixels are those of drawing them all.
+    /// Keeping inside keeping adds to the outer one; drawing into a target or flushing draws all as usual.
+    void beginKeeping(KeptDrawings& kept);
+    void endKeeping();
 
     /// Draws into the texture until the matching popTarget; `units` is the size of the world mapped onto it.
     void pushTarget(Texture& target, Size units, std::optional<Color4> clearTo = Color4(0, 0, 0, 0));
@@ -85,6 +112,7 @@ public:
     void* native() const { return m_native; }
 
 private:
+    friend class KeptDrawings;
     struct View
     {
         void* target = nullptr;
@@ -95,9 +123,23 @@ private:
     };
 
     struct Pending;
+    struct Drawing;
+    struct Recording;
 
     View screenView() const;
+    /// What is drawn into now.
+    View view() const;
     void apply(const View& view);
+    /// Puts a drawing into the batches, its corners in the current target's pixels once `offset` is taken from them.
+    void place(const Drawing& drawing, std::span<const SDL_Vertex> points, std::span<const int> indices,
+               float offsetX = 0, float offsetY = 0);
+    /// Compares what a subtree gave between beginKeeping and endKeeping with the frame before, and draws it unless
+    /// it was `drawn` already.
+    void drawKept(KeptDrawings::State& kept, bool drawn);
+    /// Draws the recorded drawings, those that stayed the same from the picture, made again if need be.
+    void drawFromPicture(KeptDrawings::State& kept, const std::vector<int>& stillFor, std::vector<bool>& pictured);
+    /// Makes the picture of the recorded drawings that are marked.
+    bool paint(KeptDrawings::State& kept, const std::vector<bool>& marked);
 
     void* m_native;
     int m_pixelWidth;
@@ -105,6 +147,14 @@ private:
     std::vector<View> m_views;
     std::optional<float> m_threshold;
     std::unique_ptr<Pending> m_pending;
+    /// The drawings of the subtree being kept, and how deep keeping is nested.
+    std::unique_ptr<Recording> m_recording;
+    KeptDrawings::State* m_keeping = nullptr;
+    int m_keepingDepth = 0;
+    /// How many targets were pushed when keeping began.
+    std::size_t m_keptViews = 0;
+    /// Something in the subtree being kept needed its drawings handed over: they were, and it is not kept this frame.
+    bool m_spilled = false;
     std::size_t m_submissions = 0;
     double m_drawnPixels = 0;
 };

@@ -64,6 +64,9 @@ public:
     bool shared() const { return static_cast<bool>(m_page); }
     /// Where its pixels lie in the graphics library's texture, 0 to 1 across that: all of it unless it is shared.
     Rect area() const;
+    /// A value that changes whenever its pixels may have, and that no other texture ever had: what was drawn from it
+    /// still stands while this stays the same.
+    std::uint64_t generation() const { return m_generation; }
 
     /// How many textures exist, cached or not, for checks that nothing is left behind; the pages that small ones
     /// share are not counted, their pictures are.
@@ -101,8 +104,11 @@ private:
     void setFile(std::string file) { m_file = std::move(file); }
     /// Puts pixels of its size on the card.
     void upload(const std::uint8_t* pixels, int stride);
+    /// Takes a new generation, as its pixels are about to change.
+    void renew();
 
     void* m_native = nullptr;
+    std::uint64_t m_generation = 0;
     int m_width = 0;
     int m_height = 0;
     std::string m_path;
