@@ -20,6 +20,7 @@
 
 #include <stage/Action.h>
 #include <stage/Director.h>
+#include <stage/DrawingCache.h>
 #include <stage/Layout.h>
 #include <stage/Log.h>
 #include <stage/NotificationCenter.h>
@@ -101,7 +102,10 @@ void CGameView::initView()
     m_placePoints = CChairItem::DisplayPositions;
     m_chairPoints = CChairItem::DisplayPositions;
     ViewRecipe::addTapCatcher(*this, touchPriority(), 0, {});
-    m_pDisplay = ViewRecipe::addWidgetLayer(*this, 5, touchPriority());
+    // Of the felt, the seats and their texts most stays the same from frame to frame while a few things move over it.
+    auto* still = stage::create<stage::DrawingCache>();
+    addChild(still, 5);
+    m_pDisplay = ViewRecipe::addWidgetLayer(*still, 0, touchPriority());
     stage::TextureCache::instance().loadAsync(ChatPicture,
                                               [view = stage::Ref<CGameView>(this)](auto) { view->aysnLoadCallback(); });
 
