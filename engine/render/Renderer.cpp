@@ -267,6 +267,11 @@ Renderer::View Renderer::screenView() const
 void Renderer::clear(Color4 color)
 {
     flush();
+    fill(color);
+}
+
+void Renderer::fill(Color4 color)
+{
     SDL_SetRenderDrawColor(sdl(m_native), color.r, color.g, color.b, color.a);
     SDL_RenderClear(sdl(m_native));
 }
@@ -555,6 +560,11 @@ void Renderer::flush()
     if (m_keeping && !std::exchange(m_spilled, true))
         for (const Drawing& drawing : m_recording->drawings)
             place(drawing, m_recording->verticesOf(drawing), m_recording->indicesOf(drawing));
+    submit();
+}
+
+void Renderer::submit()
+{
     Pending& pending = *m_pending;
     for (std::size_t i = 0; i < pending.used; ++i)
     {
@@ -596,7 +606,11 @@ void Renderer::fillRect(const Transform& world, const Rect& where, Color4 color)
 
 void Renderer::pushTarget(Texture& target, Size units, std::optional<Color4> clearTo)
 {
-    flush();
+    // A kept subtree's drawings wait for its end, unless one of them reads this target, whose pixels are to change.
+    if (m_keeping && std::ranges::any_of(m_recording->drawings,
+                                         [&](const Drawing& drawing) { return drawing.native == target.native(); }))
+        flush();
+    submit();
     target.renew();
     const float sx = static_cast<float>(target.pixelWidth()) / units.width;
     const float sy = static_cast<float>(target.pixelHeight()) / units.height;
@@ -607,14 +621,14 @@ void Renderer::pushTarget(Texture& target, Size units, std::optional<Color4> cle
                        units});
     apply(m_views.back());
     if (clearTo)
-        clear(*clearTo);
+        fill(*clearTo);
 }
 
 void Renderer::popTarget()
 {
     if (m_views.empty())
         return;
-    flush();
+    submit();
     m_views.pop_back();
     apply(m_views.empty() ? screenView() : m_views.back());
 }

@@ -82,7 +82,8 @@ public:
     /// The drawings until the matching endKeeping are compared with those kept from the frame before. Those that
     /// stayed the same, but for any that lies over one that changed, are drawn from one picture of them, made again
     /// whenever that no longer holds; the rest are drawn as usual over it. The pixels are those of drawing them all.
-    /// Keeping inside keeping adds to the outer one; drawing into a target or flushing draws all as usual.
+    /// Keeping inside keeping adds to the outer one. Flushing, or drawing into a target that a drawing so far reads,
+    /// draws all as usual.
     void beginKeeping(KeptDrawings& kept);
     void endKeeping();
 
@@ -130,6 +131,10 @@ private:
     /// What is drawn into now.
     View view() const;
     void apply(const View& view);
+    /// Hands the batches to the graphics library.
+    void submit();
+    /// Sets every pixel of the target.
+    void fill(Color4 color);
     /// Puts a drawing into the batches, its corners in the current target's pixels once `offset` is taken from them.
     void place(const Drawing& drawing, std::span<const SDL_Vertex> points, std::span<const int> indices,
                float offsetX = 0, float offsetY = 0);

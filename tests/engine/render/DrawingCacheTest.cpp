@@ -1,5 +1,6 @@
 #include "EngineTest.h"
 
+#include "stage/ClippingNode.h"
 #include "stage/DrawingCache.h"
 #include "stage/Label.h"
 #include "stage/Sprite.h"
@@ -148,6 +149,29 @@ TEST_F(Kept, WhatMovesUnderStillPicturesStaysUnderThem)
         expectAsDrawnDirectly("frame " + std::to_string(frame));
     }
     EXPECT_GT(cache->pictured(), 0u) << "the felt and the pane do not meet the chip";
+}
+
+TEST_F(Kept, ClippedPartsAreDrawnInTurn)
+{
+    // Two clipping nodes, each drawing into the same scratch picture in turn: the first one's drawing from it has to
+    // be handed over before the second draws into it.
+    for (Node* parent : {static_cast<Node*>(cache.get()), plain.get()})
+        for (const auto& [picture, x] : {std::pair{"chip.png", 200.0f}, std::pair{"other.png", 700.0f}})
+        {
+            Sprite* stencil = create<Sprite>("pane.png");
+            stencil->setStretches(false);
+            stencil->setContentSize({60, 60});
+            stencil->setPosition({x, 500});
+            auto* clip = create<ClippingNode>(stencil);
+            Sprite* inside = create<Sprite>(picture);
+            inside->setStretches(false);
+            inside->setContentSize({80, 80});
+            inside->setPosition({x + 20, 500});
+            clip->addChild(inside);
+            parent->addChild(clip);
+        }
+    settle();
+    expectAsDrawnDirectly("clipped");
 }
 
 TEST_F(Kept, DrawsAgainAfterALostContext)
