@@ -95,6 +95,28 @@ double pixelsOnTarget(std::span<const SDL_Vertex> points, std::span<const int> i
     return area * inside / (width * height);
 }
 
+/// Boxes drawn so far, for asking whether a later drawing lies over any of them.
+struct Boxes
+{
+    std::vector<Box> boxes;
+    Box reach;
+
+    bool meet(const Box& box) const
+    {
+        return reach.meets(box) && std::ranges::any_of(boxes, [&](const Box& drawn) { return drawn.meets(box); });
+    }
+    void add(const Box& box)
+    {
+        boxes.push_back(box);
+        reach.add(box);
+    }
+    void clear()
+    {
+        boxes.clear();
+        reach = {};
+    }
+};
+
 // A drawing's box is taken this many pixels wider on every side, so that boxes that only touch count as meeting.
 constexpr float BoxMargin = 1;
 
@@ -181,8 +203,7 @@ struct Renderer::Pending
         SDL_BlendMode mode = SDL_BLENDMODE_NONE;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
-        std::vector<Box> boxes;
-        Box reach;
+        Boxes drawn;
     };
 
     Batch& batchFor(SDL_Texture* texture, SDL_BlendMode mode, const Box& box)
@@ -192,8 +213,7 @@ struct Renderer::Pending
             Batch& batch = batches[i];
             if (batch.texture == texture && batch.mode == mode)
                 return batch;
-            if (batch.reach.meets(box) &&
-                std::ranges::any_of(batch.boxes, [&](const Box& drawn) { return drawn.meets(box); }))
+            if (batch.drawn.meet(box))
                 break;
         }
         // Batches that were handed over keep their memory for the next frame.
@@ -202,7 +222,7 @@ struct Renderer::Pending
         Batch& batch = batches[used++];
         batch.texture = texture;
         batch.mode = mode;
-        batch.reach = {};
+        batch.drawn.clear();
         return batch;
     }
 
@@ -348,8 +368,7 @@ void Renderer::place(const Drawing& drawing, std::span<const SDL_Vertex> points,
             batch.indices.push_back(base + static_cast<int>(i));
     for (const int index : indices)
         batch.indices.push_back(base + index);
-    batch.boxes.push_back(box);
-    batch.reach.add(box);
+    batch.drawn.add(box);
 }
 
 void Renderer::beginKeeping(KeptDrawings& kept)
@@ -385,23 +404,6 @@ bool keepsInAPicture(SDL_BlendMode mode)
     return mode == blendMode(Blend::Normal, false) || mode == blendMode(Blend::Normal, true) ||
            mode == blendMode(Blend::Additive, false);
 }
-
-/// Boxes drawn so far, for asking whether a later drawing lies over any of them.
-struct Boxes
-{
-    std::vector<Box> boxes;
-    Box reach;
-
-    bool meet(const Box& box) const
-    {
-        return reach.meets(box) && std::ranges::any_of(boxes, [&](const Box& drawn) { return drawn.meets(box); });
-    }
-    void add(const Box& box)
-    {
-        boxes.push_back(box);
-        reach.add(box);
-    }
-};
 
 // A drawing that came into the picture only after this many frames in a row the same makes it again.
 constexpr int SettledFrames = 8;
@@ -580,7 +582,6 @@ void Renderer::submit()
         ++m_submissions;
         batch.vertices.clear();
         batch.indices.clear();
-        batch.boxes.clear();
     }
     pending.used = 0;
 }
