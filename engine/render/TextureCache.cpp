@@ -85,11 +85,25 @@ struct TextureCache::Loader
         std::optional<Image> image;
         // A picture cached when it was asked for is held until it is handed over, whatever the cache drops meanwhile.
         Ref<Texture> cached;
+        bool started = false;
         bool decoded = false;
         std::vector<Loaded> waiting;
     };
 
     Loader() : thread([this](std::stop_token stop) { run(stop); }) {}
+
+    /// The job of a path whose file is decoded or being decoded now: a picture needed at once takes its pixels rather
+    /// than decode them twice, and the job hands that texture over later. None when the job's turn has not come.
+    std::shared_ptr<Job> decodedJob(std::string_view path, std::string_view file)
+    {
+        std::unique_lock lock(mutex);
+        const auto found = std::ranges::find_if(jobs, [&](const auto& each) { return each->path == path; });
+        if (found == jobs.end() || (*found)->file != file || !(*found)->started || (*found)->cached)
+            return nullptr;
+        std::shared_ptr<Job> job = *found;
+        idle.wait(lock, [&] { return job->decoded; });
+        return job->image ? job : nullptr;
+    }
 
     bool hasWork() const
     {
@@ -106,6 +120,7 @@ struct TextureCache::Loader
                 return;
             const std::shared_ptr<Job> current =
                 *std::ranges::find_if(jobs, [](const auto& job) { return !job->decoded; });
+            current->started = true;
             lock.unlock();
             auto image = readPicture(current->file);
             lock.lock();
@@ -153,8 +168,16 @@ Ref<Texture> TextureCache::load(std::string_view path)
     if (const auto found = m_textures.find(path); found != m_textures.end())
         return found->second;
     std::string file = fileOf(path);
-    auto image = readPicture(file);
-    Ref<Texture> texture = image ? Texture::fromFile(std::string(path), std::move(file), *image) : nullptr;
+    Ref<Texture> texture;
+    if (const auto job = m_loader ? m_loader->decodedJob(path, file) : nullptr)
+    {
+        // Only the main thread touches a decoded job.
+        texture = Texture::fromFile(std::string(path), std::move(file), *job->image);
+        job->image.reset();
+        job->cached = texture;
+    }
+    else if (const auto image = readPicture(file))
+        texture = Texture::fromFile(std::string(path), std::move(file), *image);
     if (!texture)
     {
         reportAssetFault(format("picture %s", path));
