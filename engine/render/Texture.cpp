@@ -151,6 +151,8 @@ Texture::~Texture()
 
 void Texture::leaveRoom()
 {
+    // Drawings gathered earlier in the frame may read the place that the next picture takes.
+    flushDrawing();
     const Ref<Texture> sheet = std::exchange(m_page, nullptr);
     auto page = std::ranges::find_if(pages(), [&](const Page& p) { return p.texture == sheet; });
     if (page == pages().end())
@@ -207,6 +209,7 @@ bool Texture::takeRoom(PixelFormat format)
     m_page = page->texture;
     m_x = spot->x + Gutter;
     m_y = spot->y + Gutter;
+    m_fresh = true;
     m_format = format;
     m_premultiplied = page->texture->m_premultiplied;
     return true;
@@ -282,6 +285,7 @@ Ref<Texture> Texture::fromFile(std::string path, std::string file, const Image& 
         texture->m_native = make(image.width, image.height, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC);
         if (!texture->m_native)
             return nullptr;
+        texture->m_fresh = true;
     }
     texture->m_path = std::move(path);
     texture->m_file = std::move(file);
@@ -320,8 +324,10 @@ void Texture::update(std::span<const std::uint8_t> pixels, int stride, PixelForm
 
 void Texture::upload(const std::uint8_t* pixels, int stride)
 {
-    // Drawings gathered earlier in the frame may read these pixels.
-    flushDrawing();
+    // Drawings gathered earlier in the frame may read these pixels, unless the place is new: a text drawn for the
+    // first time then leaves the frame's batches whole.
+    if (!std::exchange(m_fresh, false))
+        flushDrawing();
     if (!m_page)
     {
         SDL_UpdateTexture(handle(m_native), nullptr, pixels, stride);
@@ -353,7 +359,10 @@ void Texture::restore()
             resize(image->width, image->height);
     }
     if (!m_page)
+    {
         m_native = make(m_width, m_height, sdlFormat(m_format), SDL_TEXTUREACCESS_STATIC);
+        m_fresh = true;
+    }
     // A page is made empty; its pictures fill it.
     if (native() && m_owner)
         upload(m_kept.data(), m_keptStride);

@@ -112,6 +112,8 @@ private:
     /// The page that holds it and its place there, for a shared picture.
     Ref<Texture> m_page;
     int m_x = 0, m_y = 0;
+    /// Its place, in a page or a texture of its own, has had no pixels yet, so nothing drawn can read from it.
+    bool m_fresh = false;
     /// What restore() needs for a texture that does not come from a file: a copy, or pixels that another keeps.
     std::vector<std::uint8_t> m_pixels;
     std::shared_ptr<const void> m_owner;
