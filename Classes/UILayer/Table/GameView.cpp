@@ -42,8 +42,9 @@ constexpr stage::Color3 White{255, 255, 255}, Dimmed{100, 100, 100};
 constexpr int CenterFlightTag = 200;
 constexpr std::int64_t CallDigitsBelow = 10'000;
 constexpr std::string_view ChatPicture = "ui/05_chat0.png";
-// The largest pictures that the table's layouts name: the felt, 2008 by 968 pixels, and the card back, 400 by 544.
-constexpr std::array<std::string_view, 2> LargestPictures{"ui/tables/felt.png", "ui/tables/pokers/back.png"};
+// The largest pictures that the table's layouts name, the felt (2008 by 968 pixels) and the card back (400 by 544),
+// and the chat panel's, whose loading makes the panel.
+constexpr std::array<std::string_view, 3> PicturesAhead{"ui/tables/felt.png", "ui/tables/pokers/back.png", ChatPicture};
 constexpr std::string_view DropUnusedKey = "dropUnused";
 
 std::string themed(std::string_view path)
@@ -74,15 +75,22 @@ bool CGameView::init()
     if (!CViewBase::init())
         return false;
     initView();
+    return m_pDisplay != nullptr;
+}
+
+void CGameView::open()
+{
+    const CMD_GR_UserData* me = ownRecord();
+    m_iMyChair = me ? me->wChairID : INVALID_CHAIR;
+    updateTableInfo();
     initSound();
     autoAddScoreCheck();
-    return m_pDisplay != nullptr;
 }
 
 void CGameView::prefetch()
 {
     // The cache keeps them until the table holds them.
-    for (const std::string_view picture : LargestPictures)
+    for (const std::string_view picture : PicturesAhead)
         stage::TextureCache::instance().loadAsync(picture, [](const stage::Ref<stage::Texture>&) {});
 }
 
@@ -217,8 +225,6 @@ void CGameView::initView()
     m_pFixedRaiseTexts[1]->setText(languageText("Word_QuadrupleBigBlind"));
     m_pFixedRaiseTexts[2]->setText(languageText("Word_TripleBigBlind"));
 
-    const CMD_GR_UserData* me = ownRecord();
-    m_iMyChair = me ? me->wChairID : INVALID_CHAIR;
     makeSeats();
     for (std::size_t slot = 0; slot < CENTER_CARD_COUNT; ++slot)
     {
@@ -229,7 +235,6 @@ void CGameView::initView()
         m_pDisplay->addChild(back, CenterBackZ);
         m_pCenterBacks[slot] = back;
     }
-    updateTableInfo();
 }
 
 void CGameView::initSound()
