@@ -46,6 +46,7 @@ constexpr std::string_view ChatPicture = "ui/05_chat0.png";
 // and the chat panel's, whose loading makes the panel.
 constexpr std::array<std::string_view, 3> PicturesAhead{"ui/tables/felt.png", "ui/tables/pokers/back.png", ChatPicture};
 constexpr std::string_view DropUnusedKey = "dropUnused";
+constexpr std::string_view ChatPanelKey = "CGameView::chatPanel";
 
 std::string themed(std::string_view path)
 {
@@ -407,6 +408,9 @@ void CGameView::onEnter()
 {
     CViewBase::onEnter();
     CUserManager::instance()->addEventListener(this);
+    if (std::exchange(m_bChatPanelLater, false))
+        stage::Scheduler::main().scheduleOnce(ChatPanelKey, 0,
+                                              [view = stage::Ref<CGameView>(this)] { view->aysnLoadCallback(); });
 }
 
 void CGameView::onExit()
@@ -809,6 +813,13 @@ void CGameView::aysnLoadCallback()
 {
     if (m_pChatView || !m_pDisplay || isExiting())
         return;
+    // A table built ahead of the player's seat makes its chat panel in the frame after it shows, rather than on top
+    // of its building or of its opening.
+    if (!isRunning())
+    {
+        m_bChatPanelLater = true;
+        return;
+    }
     m_pChatView = CChatView::create();
     if (!m_pChatView)
         return;

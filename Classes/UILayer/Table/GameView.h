@@ -166,6 +166,7 @@ private:
 
     stage::WidgetLayer* m_pDisplay = nullptr;
     CChatView* m_pChatView = nullptr;
+    bool m_bChatPanelLater = false;
     std::int32_t m_iMyChair = INVALID_CHAIR;
     std::uint16_t m_wTableID = 0;
     std::int32_t m_iPrevDealer = -1;
