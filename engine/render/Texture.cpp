@@ -340,23 +340,34 @@ void Texture::upload(const std::uint8_t* pixels, int stride)
 
 void Texture::restore()
 {
+    if (!m_path.empty() && m_pixels.empty() && !m_target)
+    {
+        const auto bytes = files::read(m_file);
+        auto image = bytes ? decodePicture(*bytes) : std::nullopt;
+        if (!image)
+            return log("Texture::restore cannot read %s", m_file);
+        return restore(std::move(*image));
+    }
+    remake();
+}
+
+void Texture::restore(Image decoded)
+{
+    m_pixels = std::move(decoded.pixels);
+    m_format = PixelFormat::Rgba;
+    if (decoded.width != m_width || decoded.height != m_height)
+        resize(decoded.width, decoded.height);
+    remake();
+}
+
+void Texture::remake()
+{
     if (m_native)
         SDL_DestroyTexture(handle(std::exchange(m_native, nullptr)));
     if (m_target)
     {
         m_native = make(m_width, m_height, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET);
         return;
-    }
-    if (!m_path.empty() && m_pixels.empty())
-    {
-        const auto bytes = files::read(m_file);
-        const auto image = bytes ? decodePicture(*bytes) : std::nullopt;
-        if (!image)
-            return log("Texture::restore cannot read %s", m_file);
-        m_pixels = image->pixels;
-        m_format = PixelFormat::Rgba;
-        if (image->width != m_width || image->height != m_height)
-            resize(image->width, image->height);
     }
     if (!m_page)
     {

@@ -85,6 +85,8 @@ struct TextureCache::Loader
         std::optional<Image> image;
         // A picture cached when it was asked for is held until it is handed over, whatever the cache drops meanwhile.
         Ref<Texture> cached;
+        // A texture to make again from the file, at the density that the window took.
+        Ref<Texture> remade;
         bool started = false;
         bool decoded = false;
         std::vector<Loaded> waiting;
@@ -98,7 +100,7 @@ struct TextureCache::Loader
     {
         std::unique_lock lock(mutex);
         const auto found = std::ranges::find_if(jobs, [&](const auto& each) { return each->path == path; });
-        if (found == jobs.end() || (*found)->file != file || !(*found)->started || (*found)->cached)
+        if (found == jobs.end() || (*found)->file != file || !(*found)->started || (*found)->cached || (*found)->remade)
             return nullptr;
         std::shared_ptr<Job> job = *found;
         idle.wait(lock, [&] { return job->decoded; });
@@ -252,7 +254,18 @@ void TextureCache::deliverLoaded()
     for (const auto& job : finished)
     {
         Ref<Texture> texture;
-        if (const auto found = m_textures.find(job->path); found != m_textures.end())
+        if (job->remade)
+        {
+            texture = job->remade;
+            // Unless the window has gone back across the line meanwhile, and the pixels shown are right again.
+            if (job->image && job->file == fileOf(job->path) && job->file != texture->file())
+            {
+                texture->setFile(job->file);
+                texture->restore(std::move(*job->image));
+                Director::instance().setNeedsRedraw();
+            }
+        }
+        else if (const auto found = m_textures.find(job->path); found != m_textures.end())
             texture = found->second;
         else if ((texture = job->cached) ||
                  (job->image && (texture = Texture::fromFile(job->path, job->file, *job->image))))
@@ -339,13 +352,20 @@ void TextureCache::matchDensity()
         return;
     // Masks are cut again from the pictures at the new density when next drawn.
     std::erase_if(m_textures, [](const auto& entry) { return entry.second->path().empty(); });
-    restoreWhere([&](Texture& texture) {
-        std::string file = texture.path().empty() ? std::string() : fileOf(texture.path());
-        if (file == texture.file())
-            return false;
-        texture.setFile(std::move(file));
-        return true;
-    });
+    // Each picture is decoded again in the background and shows as it was, at its size in units, until then: all
+    // at once on the main thread, they would stop the window for a third of a second.
+    if (!m_loader)
+        m_loader = std::make_unique<Loader>();
+    const std::scoped_lock lock(m_loader->mutex);
+    for (const Ref<Texture>& texture : Texture::all())
+        if (std::string file = texture->path().empty() ? std::string() : fileOf(texture->path());
+            file != texture->file())
+        {
+            auto job = std::make_shared<Loader::Job>(texture->path(), std::move(file));
+            job->remade = texture;
+            m_loader->jobs.push_back(std::move(job));
+        }
+    m_loader->wake.notify_all();
 }
 
 }

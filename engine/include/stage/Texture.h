@@ -92,10 +92,14 @@ private:
     void leaveRoom();
     /// Takes the new size, in a page if it fits one.
     void resize(int width, int height);
+    /// Puts what it has of its pixels on the card again, on a new texture of its own unless it lies in a page.
+    void remake();
 
     /// Makes the card's copy again after the drawing context was lost; a page's pictures after their page. An asset's
     /// pixels are read from its file, which may have changed since, and its size with it.
     void restore();
+    /// The same, for an asset, with the pixels of its file decoded already.
+    void restore(Image decoded);
     /// The file of an asset's pixels.
     const std::string& file() const { return m_file; }
     void setFile(std::string file) { m_file = std::move(file); }

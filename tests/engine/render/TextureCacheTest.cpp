@@ -336,6 +336,9 @@ TEST_F(Densities, PicturesComeFromTheWindowsSetAndKeepTheirUnitsAcrossAChangeOfD
     {
         cache.waitForLoads();
         const TwoPixelsAUnit twice;
+        // Until its pixels for the new density have been decoded in the background, a picture shows as it was.
+        looks(2, blue, white);
+        cache.waitForLoads();
         harness.frame();
         ASSERT_EQ(arrived.size(), 1u);
         EXPECT_EQ(arrived[0]->pixelWidth(), 8) << "decoded for the window before, delivered for this one";
@@ -346,6 +349,9 @@ TEST_F(Densities, PicturesComeFromTheWindowsSetAndKeepTheirUnitsAcrossAChangeOfD
         EXPECT_TRUE(small->texture()->shared());
         EXPECT_EQ(plain->texture()->pixelWidth(), 8);
     }
+    looks(1, red, green);
+    cache.waitForLoads();
+    harness.frame();
     looks(1, blue, white);
     EXPECT_TRUE(wide->texture()->shared());
     EXPECT_EQ(arrived[0]->pixelWidth(), 4);
