@@ -43,7 +43,7 @@ constexpr int CenterFlightTag = 200;
 constexpr std::int64_t CallDigitsBelow = 10'000;
 constexpr std::string_view ChatPicture = "ui/05_chat0.png";
 // The largest pictures that the table's layouts name, the felt (2008 by 968 pixels) and the card back (400 by 544),
-// and the chat panel's, whose loading makes the panel.
+// and the chat panel's, so that the panel can be made as soon as the table shows.
 constexpr std::array<std::string_view, 3> PicturesAhead{"ui/tables/felt.png", "ui/tables/pokers/back.png", ChatPicture};
 constexpr std::string_view DropUnusedKey = "dropUnused";
 constexpr std::string_view ChatPanelKey = "CGameView::chatPanel";
