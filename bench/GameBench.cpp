@@ -265,11 +265,12 @@ void dialogRounds(benchmark::State& state)
 // The argument is the rounds of warm-up.
 BENCHMARK(dialogRounds)->Name("Game/long/dialogs")->Arg(1)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The table for the first time: from the tap on "play now" to the felt showing, the frames at their real pace, as
-// the table's pictures load on a thread in real time. On that way two round trips with the room server, the logon and
-// the sit-down, each wait for the game loop's turn, which pumps the connection every 1/15 s; so the table's own
-// opening is timed apart, from the frame that makes the table view to the felt drawn. A second of frames after it
-// shows whether the table left work to them.
+// The table for the first time: from the tap on "play now" to the felt drawn, the frames at their real pace, as the
+// table's pictures load on a thread in real time. On that way the connection to the room server and two round trips
+// with it, the logon and the sit-down, each wait for the game loop's turn, which pumps the connection every 1/15 s;
+// so the table's own opening is timed apart, from the frame that makes the table view to the felt drawn, and split
+// into that frame and the first drawing. The slowest frame of the wait, where the table is built ahead, is reported
+// too, and a second of frames after the felt shows whether the table left work to them.
 void firstTable(benchmark::State& state)
 {
     OffscreenGame* game = gameAt(state, Place::Lobby);
@@ -286,22 +287,37 @@ void firstTable(benchmark::State& state)
         }
         const auto start = std::chrono::steady_clock::now() - game->lastRelease();
         double framesMs = Millis(game->lastRelease()).count(), slowest = framesMs, openingMs = 0;
+        double waitingSlowest = 0, buildingMs = 0, toTableMs = 0;
         int frames = 0;
         for (auto next = start; !game->showing("img_felt") && frames < ArrivalFrames; ++frames)
         {
+            const bool before = tableView();
             const double ms = pacedFrame(*game, next);
             framesMs += ms;
             slowest = std::max(slowest, frames == 0 ? framesMs : ms);
+            if (!tableView())
+                waitingSlowest = std::max(waitingSlowest, frames == 0 ? framesMs : ms);
+            else if (!before)
+            {
+                buildingMs = ms;
+                toTableMs = Millis(std::chrono::steady_clock::now() - start).count() - ms;
+            }
             if (tableView())
                 openingMs += ms;
         }
         const double wall = Millis(std::chrono::steady_clock::now() - start).count();
-        openingMs += drawScreen(*game).count();
+        const double firstDrawMs = drawScreen(*game).count();
+        openingMs += firstDrawMs;
         state.counters["frames"] = frames;
         state.counters["release_ms"] = Millis(game->lastRelease()).count();
         state.counters["frames_ms"] = framesMs;
         state.counters["slowest_frame_ms"] = slowest;
+        state.counters["waiting_slowest_ms"] = waitingSlowest;
+        state.counters["to_table_ms"] = toTableMs;
+        state.counters["building_ms"] = buildingMs;
+        state.counters["first_draw_ms"] = firstDrawMs;
         state.counters["opening_ms"] = openingMs;
+        state.counters["tap_to_felt_ms"] = wall + firstDrawMs;
         state.counters["after_slowest_ms"] = slowestFrame(*game, OpeningFrames);
         state.SetIterationTime(wall / 1000);
     }

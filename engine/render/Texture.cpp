@@ -158,6 +158,8 @@ Texture::~Texture()
 
 void Texture::leaveRoom()
 {
+    // Drawings gathered earlier in the frame may read the place that the next picture takes.
+    flushDrawing();
     const Ref<Texture> sheet = std::exchange(m_page, nullptr);
     auto page = std::ranges::find_if(pages(), [&](const Page& p) { return p.texture == sheet; });
     if (page == pages().end())
@@ -214,6 +216,7 @@ bool Texture::takeRoom(PixelFormat format)
     m_page = page->texture;
     m_x = spot->x + Gutter;
     m_y = spot->y + Gutter;
+    m_fresh = true;
     m_format = format;
     m_premultiplied = page->texture->m_premultiplied;
     return true;
@@ -289,6 +292,7 @@ Ref<Texture> Texture::fromFile(std::string path, std::string file, const Image& 
         texture->m_native = make(image.width, image.height, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC);
         if (!texture->m_native)
             return nullptr;
+        texture->m_fresh = true;
     }
     texture->m_path = std::move(path);
     texture->m_file = std::move(file);
@@ -327,8 +331,10 @@ void Texture::update(std::span<const std::uint8_t> pixels, int stride, PixelForm
 
 void Texture::upload(const std::uint8_t* pixels, int stride)
 {
-    // Drawings gathered earlier in the frame may read these pixels.
-    flushDrawing();
+    // Drawings gathered earlier in the frame may read these pixels, unless the place is new: a text drawn for the
+    // first time then leaves the frame's batches whole.
+    if (!std::exchange(m_fresh, false))
+        flushDrawing();
     renew();
     if (!m_page)
     {
@@ -342,6 +348,28 @@ void Texture::upload(const std::uint8_t* pixels, int stride)
 
 void Texture::restore()
 {
+    if (!m_path.empty() && m_pixels.empty() && !m_target)
+    {
+        const auto bytes = files::read(m_file);
+        auto image = bytes ? decodePicture(*bytes) : std::nullopt;
+        if (!image)
+            return log("Texture::restore cannot read %s", m_file);
+        return restore(std::move(*image));
+    }
+    remake();
+}
+
+void Texture::restore(Image decoded)
+{
+    m_pixels = std::move(decoded.pixels);
+    m_format = PixelFormat::Rgba;
+    if (decoded.width != m_width || decoded.height != m_height)
+        resize(decoded.width, decoded.height);
+    remake();
+}
+
+void Texture::remake()
+{
     renew();
     if (m_native)
         SDL_DestroyTexture(handle(std::exchange(m_native, nullptr)));
@@ -350,19 +378,11 @@ void Texture::restore()
         m_native = make(m_width, m_height, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET);
         return;
     }
-    if (!m_path.empty() && m_pixels.empty())
-    {
-        const auto bytes = files::read(m_file);
-        const auto image = bytes ? decodePicture(*bytes) : std::nullopt;
-        if (!image)
-            return log("Texture::restore cannot read %s", m_file);
-        m_pixels = image->pixels;
-        m_format = PixelFormat::Rgba;
-        if (image->width != m_width || image->height != m_height)
-            resize(image->width, image->height);
-    }
     if (!m_page)
+    {
         m_native = make(m_width, m_height, sdlFormat(m_format), SDL_TEXTUREACCESS_STATIC);
+        m_fresh = true;
+    }
     // A page is made empty; its pictures fill it.
     if (native() && m_owner)
         upload(m_kept.data(), m_keptStride);

@@ -85,11 +85,27 @@ struct TextureCache::Loader
         std::optional<Image> image;
         // A picture cached when it was asked for is held until it is handed over, whatever the cache drops meanwhile.
         Ref<Texture> cached;
+        // A texture to make again from the file, at the density that the window took.
+        Ref<Texture> remade;
+        bool started = false;
         bool decoded = false;
         std::vector<Loaded> waiting;
     };
 
     Loader() : thread([this](std::stop_token stop) { run(stop); }) {}
+
+    /// The job of a path whose file is decoded or being decoded now: a picture needed at once takes its pixels rather
+    /// than decode them twice, and the job hands that texture over later. None when the job's turn has not come.
+    std::shared_ptr<Job> decodedJob(std::string_view path, std::string_view file)
+    {
+        std::unique_lock lock(mutex);
+        const auto found = std::ranges::find_if(jobs, [&](const auto& each) { return each->path == path; });
+        if (found == jobs.end() || (*found)->file != file || !(*found)->started || (*found)->cached || (*found)->remade)
+            return nullptr;
+        std::shared_ptr<Job> job = *found;
+        idle.wait(lock, [&] { return job->decoded; });
+        return job->image ? job : nullptr;
+    }
 
     bool hasWork() const
     {
@@ -106,6 +122,7 @@ struct TextureCache::Loader
                 return;
             const std::shared_ptr<Job> current =
                 *std::ranges::find_if(jobs, [](const auto& job) { return !job->decoded; });
+            current->started = true;
             lock.unlock();
             auto image = readPicture(current->file);
             lock.lock();
@@ -153,8 +170,16 @@ Ref<Texture> TextureCache::load(std::string_view path)
     if (const auto found = m_textures.find(path); found != m_textures.end())
         return found->second;
     std::string file = fileOf(path);
-    auto image = readPicture(file);
-    Ref<Texture> texture = image ? Texture::fromFile(std::string(path), std::move(file), *image) : nullptr;
+    Ref<Texture> texture;
+    if (const auto job = m_loader ? m_loader->decodedJob(path, file) : nullptr)
+    {
+        // Only the main thread touches a decoded job.
+        texture = Texture::fromFile(std::string(path), std::move(file), *job->image);
+        job->image.reset();
+        job->cached = texture;
+    }
+    else if (const auto image = readPicture(file))
+        texture = Texture::fromFile(std::string(path), std::move(file), *image);
     if (!texture)
     {
         reportAssetFault(format("picture %s", path));
@@ -229,7 +254,18 @@ void TextureCache::deliverLoaded()
     for (const auto& job : finished)
     {
         Ref<Texture> texture;
-        if (const auto found = m_textures.find(job->path); found != m_textures.end())
+        if (job->remade)
+        {
+            texture = job->remade;
+            // Unless the window has gone back across the line meanwhile, and the pixels shown are right again.
+            if (job->image && job->file == fileOf(job->path) && job->file != texture->file())
+            {
+                texture->setFile(job->file);
+                texture->restore(std::move(*job->image));
+                Director::instance().setNeedsRedraw();
+            }
+        }
+        else if (const auto found = m_textures.find(job->path); found != m_textures.end())
             texture = found->second;
         else if ((texture = job->cached) ||
                  (job->image && (texture = Texture::fromFile(job->path, job->file, *job->image))))
@@ -316,13 +352,20 @@ void TextureCache::matchDensity()
         return;
     // Masks are cut again from the pictures at the new density when next drawn.
     std::erase_if(m_textures, [](const auto& entry) { return entry.second->path().empty(); });
-    restoreWhere([&](Texture& texture) {
-        std::string file = texture.path().empty() ? std::string() : fileOf(texture.path());
-        if (file == texture.file())
-            return false;
-        texture.setFile(std::move(file));
-        return true;
-    });
+    // Each picture is decoded again in the background and shows as it was, at its size in units, until then: all
+    // at once on the main thread, they would stop the window for a third of a second.
+    if (!m_loader)
+        m_loader = std::make_unique<Loader>();
+    const std::scoped_lock lock(m_loader->mutex);
+    for (const Ref<Texture>& texture : Texture::all())
+        if (std::string file = texture->path().empty() ? std::string() : fileOf(texture->path());
+            file != texture->file())
+        {
+            auto job = std::make_shared<Loader::Job>(texture->path(), std::move(file));
+            job->remade = texture;
+            m_loader->jobs.push_back(std::move(job));
+        }
+    m_loader->wake.notify_all();
 }
 
 }

@@ -372,6 +372,15 @@ void Node::visit(Renderer& renderer, const Transform& parent, float parentOpacit
 
 void Node::draw(Renderer&, const Transform&, float) {}
 
+void Node::prepareDrawing()
+{
+    if (!m_visible)
+        return;
+    prepare();
+    for (const Ref<Node>& child : m_children)
+        child->prepareDrawing();
+}
+
 void Node::changed() const
 {
     if (m_running)

@@ -108,29 +108,33 @@ bool Label::clipped() const
     return metrics().clipped;
 }
 
-void Label::draw(Renderer& renderer, const Transform& world, float opacity)
+void Label::prepare()
 {
     const std::string_view shown = shownText();
-    if (shown.empty())
-        return;
     const float scale = Director::instance().pixelsPerUnit();
-    if (!m_picture || m_pixelsPerUnit != scale)
+    if (shown.empty() || (m_picture && m_pixelsPerUnit == scale))
+        return;
+    std::optional<text::Extent> box;
+    if (m_box)
+        box = text::Extent{m_box->width, m_box->height};
+    m_picture = text::draw({shown, shownStyle(), box, scale});
+    m_pixelsPerUnit = scale;
+    m_texture = {};
+    if (m_picture && m_picture->pixelWidth > 0 && m_picture->pixelHeight > 0)
     {
-        std::optional<text::Extent> box;
-        if (m_box)
-            box = text::Extent{m_box->width, m_box->height};
-        m_picture = text::draw({shown, shownStyle(), box, scale});
-        m_pixelsPerUnit = scale;
-        m_texture = {};
-        if (m_picture && m_picture->pixelWidth > 0 && m_picture->pixelHeight > 0)
-        {
-            const auto& pixels = m_picture->pixels;
-            const std::span bytes(reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size() * BytesPerPixel);
-            // The texture keeps the picture, which holds its pixels, rather than a copy of them.
-            m_texture = Texture::fromKept(m_picture->pixelWidth, m_picture->pixelHeight, m_picture, bytes,
-                                          m_picture->pixelWidth * BytesPerPixel, PixelFormat::BgraPremultiplied);
-        }
+        const auto& pixels = m_picture->pixels;
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size() * BytesPerPixel);
+        // The texture keeps the picture, which holds its pixels, rather than a copy of them.
+        m_texture = Texture::fromKept(m_picture->pixelWidth, m_picture->pixelHeight, m_picture, bytes,
+                                      m_picture->pixelWidth * BytesPerPixel, PixelFormat::BgraPremultiplied);
     }
+}
+
+void Label::draw(Renderer& renderer, const Transform& world, float opacity)
+{
+    if (shownText().empty())
+        return;
+    prepare();
     if (!m_texture)
         return;
     const Size size = contentSize();

@@ -42,8 +42,9 @@ bool isTcp(int fd)
     return getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &size) == 0 && type == SOCK_STREAM;
 }
 
-/// Whether some TCP socket of the process still holds bytes that its peer has not taken, as Nagle's rule may keep
-/// them back a while even on loopback.
+/// Whether some TCP socket of the process still holds bytes back, unsent, as Nagle's rule may keep them a while even on
+/// loopback. Bytes sent and not yet acknowledged are in the peer's hands already; waiting for their acknowledgement
+/// would wait for the peer's delayed one, up to 40 ms.
 bool bytesOnTheWay()
 {
     std::error_code error;
@@ -54,7 +55,7 @@ bool bytesOnTheWay()
         if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc() || !isTcp(fd))
             continue;
         int unsent = 0;
-        if (ioctl(fd, SIOCOUTQ, &unsent) == 0 && unsent > 0)
+        if (ioctl(fd, SIOCOUTQNSD, &unsent) == 0 && unsent > 0)
             return true;
     }
     return false;

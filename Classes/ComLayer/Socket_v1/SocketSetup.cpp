@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netdb.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -22,6 +23,8 @@ int openStreamSocket(bool keepAlive, int bufferSize)
     if (socket < 0)
         return -1;
     const int on = 1;
+    // Each command is written whole and at once; a short one must not wait for the answer to the one before it.
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     if (keepAlive)
         setsockopt(socket, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
     if (bufferSize > 0)

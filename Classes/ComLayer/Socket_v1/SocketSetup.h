@@ -12,7 +12,7 @@ namespace net
 /// Errors that only mean "not yet".
 bool wouldBlock(int error);
 
-/// A non-blocking TCP socket, or -1. A buffer size of 0 leaves the kernel's.
+/// A non-blocking TCP socket that sends what is written without waiting, or -1. A buffer size of 0 leaves the kernel's.
 int openStreamSocket(bool keepAlive, int bufferSize);
 
 /// A dotted address, or with lookUp the first IPv4 address of a host name.

@@ -8,6 +8,16 @@
 #include "UILayer/Table/PopView.h"
 
 #include <stage/Layer.h>
+#include <stage/Scheduler.h>
+
+#include <utility>
+
+namespace
+{
+
+constexpr std::string_view PrepareKey = "CGameModule::prepareTable";
+
+}
 
 void CGameModule::init()
 {
@@ -18,6 +28,8 @@ void CGameModule::init()
 
 void CGameModule::removeChildGameView()
 {
+    stage::Scheduler::main().unschedule(PrepareKey);
+    m_preparedView = nullptr;
     CGameManager::instance()->destroy();
     if (m_gameView)
         m_gameView->removeFromParent();
@@ -30,17 +42,30 @@ void CGameModule::removeChildGameView()
 
 void CGameModule::prepareTable()
 {
-    if (!m_gameView)
-        CGameView::prefetch();
+    if (m_gameView || m_preparedView)
+        return;
+    CGameView::prefetch();
+    // The seat's answer comes with the game loop's next turn at the soonest, two frames on; building the table in
+    // the frame between keeps it out of the frame that shows the table, and gives the largest pictures a frame to
+    // decode first.
+    stage::Scheduler::main().scheduleOnce(PrepareKey, 0, [this] {
+        if (m_gameView || m_preparedView)
+            return;
+        m_preparedView = CGameView::create();
+        if (m_preparedView)
+            m_preparedView->prepareDrawing();
+    });
 }
 
 void CGameModule::actEnterGame(std::uint32_t user, std::uint16_t table, ChairId chair)
 {
     if (!m_gameView)
     {
-        m_gameView = CGameView::create();
+        stage::Scheduler::main().unschedule(PrepareKey);
+        m_gameView = m_preparedView ? std::exchange(m_preparedView, nullptr) : stage::Ref(CGameView::create());
         if (!m_gameView)
             return;
+        m_gameView->open();
         if (!m_pPopView)
             m_pPopView = CPopView::create();
         if (m_pPopView)

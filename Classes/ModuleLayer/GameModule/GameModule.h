@@ -87,6 +87,8 @@ private:
     void feedPopView();
 
     stage::Ref<CGameView> m_gameView;
+    /// The table built while the player waits for his seat, until his entry opens it.
+    stage::Ref<CGameView> m_preparedView;
     stage::Ref<CPopView> m_pPopView;
     stage::Ref<CPlayerInfo> m_pPlayerInfo;
     stage::Ref<CFriendListView> m_pFriendListView;

@@ -43,9 +43,11 @@ constexpr stage::Color3 White{255, 255, 255}, Dimmed{100, 100, 100};
 constexpr int CenterFlightTag = 200;
 constexpr std::int64_t CallDigitsBelow = 10'000;
 constexpr std::string_view ChatPicture = "ui/05_chat0.png";
-// The largest pictures that the table's layouts name: the felt, 2008 by 968 pixels, and the card back, 400 by 544.
-constexpr std::array<std::string_view, 2> LargestPictures{"ui/tables/felt.png", "ui/tables/pokers/back.png"};
+// The largest pictures that the table's layouts name, the felt (2008 by 968 pixels) and the card back (400 by 544),
+// and the chat panel's, so that the panel can be made as soon as the table shows.
+constexpr std::array<std::string_view, 3> PicturesAhead{"ui/tables/felt.png", "ui/tables/pokers/back.png", ChatPicture};
 constexpr std::string_view DropUnusedKey = "dropUnused";
+constexpr std::string_view ChatPanelKey = "CGameView::chatPanel";
 
 std::string themed(std::string_view path)
 {
@@ -75,15 +77,22 @@ bool CGameView::init()
     if (!CViewBase::init())
         return false;
     initView();
+    return m_pDisplay != nullptr;
+}
+
+void CGameView::open()
+{
+    const CMD_GR_UserData* me = ownRecord();
+    m_iMyChair = me ? me->wChairID : INVALID_CHAIR;
+    updateTableInfo();
     initSound();
     autoAddScoreCheck();
-    return m_pDisplay != nullptr;
 }
 
 void CGameView::prefetch()
 {
     // The cache keeps them until the table holds them.
-    for (const std::string_view picture : LargestPictures)
+    for (const std::string_view picture : PicturesAhead)
         stage::TextureCache::instance().loadAsync(picture, [](const stage::Ref<stage::Texture>&) {});
 }
 
@@ -221,8 +230,6 @@ void CGameView::initView()
     m_pFixedRaiseTexts[1]->setText(languageText("Word_QuadrupleBigBlind"));
     m_pFixedRaiseTexts[2]->setText(languageText("Word_TripleBigBlind"));
 
-    const CMD_GR_UserData* me = ownRecord();
-    m_iMyChair = me ? me->wChairID : INVALID_CHAIR;
     makeSeats();
     for (std::size_t slot = 0; slot < CENTER_CARD_COUNT; ++slot)
     {
@@ -233,7 +240,6 @@ void CGameView::initView()
         m_pDisplay->addChild(back, CenterBackZ);
         m_pCenterBacks[slot] = back;
     }
-    updateTableInfo();
 }
 
 void CGameView::initSound()
@@ -406,6 +412,9 @@ void CGameView::onEnter()
 {
     CViewBase::onEnter();
     CUserManager::instance()->addEventListener(this);
+    if (std::exchange(m_bChatPanelLater, false))
+        stage::Scheduler::main().scheduleOnce(ChatPanelKey, 0,
+                                              [view = stage::Ref<CGameView>(this)] { view->aysnLoadCallback(); });
 }
 
 void CGameView::onExit()
@@ -808,6 +817,13 @@ void CGameView::aysnLoadCallback()
 {
     if (m_pChatView || !m_pDisplay || isExiting())
         return;
+    // A table built ahead of the player's seat makes its chat panel in the frame after it shows, rather than on top
+    // of its building or of its opening.
+    if (!isRunning())
+    {
+        m_bChatPanelLater = true;
+        return;
+    }
     m_pChatView = CChatView::create();
     if (!m_pChatView)
         return;

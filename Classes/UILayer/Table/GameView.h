@@ -36,10 +36,15 @@ public:
     static constexpr int RaiseTag = 10, AllInTag = 100;
     static constexpr int ChatPanelZ = 25;
 
+    /// Builds the table from its layouts, with its seats and centre cards; what needs the player's seat waits for
+    /// `open`, so that the table can be built while the room server seats him.
     static CGameView* create() { return make<CGameView>(); }
     /// Decodes the table's largest pictures in the background, while the player is on the way to a seat.
     static void prefetch();
     bool init() override;
+    /// Once the player has his seat: takes his chair and the table's information, preloads the table's sounds and
+    /// sends the buy-in that the table opens with.
+    void open();
     void onBackKey() override {}
     void onEnter() override;
     void onExit() override;
@@ -161,6 +166,7 @@ private:
 
     stage::WidgetLayer* m_pDisplay = nullptr;
     CChatView* m_pChatView = nullptr;
+    bool m_bChatPanelLater = false;
     std::int32_t m_iMyChair = INVALID_CHAIR;
     std::uint16_t m_wTableID = 0;
     std::int32_t m_iPrevDealer = -1;

@@ -48,6 +48,8 @@ public:
     void draw(Renderer& renderer, const Transform& world, float opacity) override;
 
 protected:
+    /// Draws the text's picture for the window's density, when it has none yet.
+    void prepare() override;
     /// The text that is drawn, which a text field replaces with its placeholder while it is empty.
     virtual std::string_view shownText() const { return m_text; }
     virtual const text::Style& shownStyle() const { return m_style; }

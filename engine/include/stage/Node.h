@@ -141,6 +141,9 @@ public:
     virtual void visit(Renderer& renderer, const Transform& parent, float parentOpacity);
     /// Draws the node's own content in its own space; children are drawn by visit.
     virtual void draw(Renderer& renderer, const Transform& world, float opacity);
+    /// Makes now, for this node and its visible descendants, what their first drawing would otherwise stop to make,
+    /// such as the pictures of texts: for a screen built ahead of being shown.
+    void prepareDrawing();
 
     /// Runs the node's scheduler and actions for one frame; the director calls it.
     void tick(float dt);
@@ -148,6 +151,8 @@ public:
     bool isBusy() const;
 
 protected:
+    /// What `prepareDrawing` makes for this node alone.
+    virtual void prepare() {}
     /// Asks for the screen to be drawn again, when this node is showing.
     void changed() const;
     /// Where the children's origin lies in this node's space.

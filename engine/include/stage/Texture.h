@@ -95,10 +95,14 @@ private:
     void leaveRoom();
     /// Takes the new size, in a page if it fits one.
     void resize(int width, int height);
+    /// Puts what it has of its pixels on the card again, on a new texture of its own unless it lies in a page.
+    void remake();
 
     /// Makes the card's copy again after the drawing context was lost; a page's pictures after their page. An asset's
     /// pixels are read from its file, which may have changed since, and its size with it.
     void restore();
+    /// The same, for an asset, with the pixels of its file decoded already.
+    void restore(Image decoded);
     /// The file of an asset's pixels.
     const std::string& file() const { return m_file; }
     void setFile(std::string file) { m_file = std::move(file); }
@@ -118,6 +122,8 @@ private:
     /// The page that holds it and its place there, for a shared picture.
     Ref<Texture> m_page;
     int m_x = 0, m_y = 0;
+    /// Its place, in a page or a texture of its own, has had no pixels yet, so nothing drawn can read from it.
+    bool m_fresh = false;
     /// What restore() needs for a texture that does not come from a file: a copy, or pixels that another keeps.
     std::vector<std::uint8_t> m_pixels;
     std::shared_ptr<const void> m_owner;

@@ -161,6 +161,31 @@ TEST_F(Connection, ConnectsAndExchangesScrambledCommands)
     EXPECT_EQ(packets.back(), (Bytes{0x64, 0}));
 }
 
+TEST_F(Connection, ACommandRightAfterAnotherGoesOutWithoutWaitingForThePeersAcknowledgement)
+{
+    const auto peer = handshake(listener);
+    // A peer that answers commands comes to hold back its acknowledgements, to send them with its answers.
+    for (int round = 0; round < 20; ++round)
+    {
+        ASSERT_TRUE(sockets->sendData(Hello.wMainCmdID, Hello.wSubCmdID));
+        peer->receive();
+        peer->send(Reply, {});
+        passWhenArrived();
+    }
+    auto slowest = std::chrono::steady_clock::duration{};
+    for (int round = 0; round < 10; ++round)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(sockets->sendData(Hello.wMainCmdID, Hello.wSubCmdID));
+        ASSERT_TRUE(sockets->sendData(Reply.wMainCmdID, Reply.wSubCmdID));
+        peer->receive();
+        EXPECT_EQ(peer->receive().command, Reply);
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+    }
+    // Held back until an acknowledgement, the second would wait some 40 ms.
+    EXPECT_LT(slowest, 20ms);
+}
+
 TEST_F(Connection, SendingRefusesWhatCannotGo)
 {
     EXPECT_FALSE(sockets->sendData(Hello.wMainCmdID, Hello.wSubCmdID));

@@ -1,5 +1,6 @@
 #include "EngineTest.h"
 
+#include "stage/Label.h"
 #include "stage/Renderer.h"
 #include "stage/Sprite.h"
 #include "stage/Widget.h"
@@ -32,6 +33,15 @@ protected:
         return sprite;
     }
 
+    Label* text(std::string_view shown, Vec2 at)
+    {
+        auto* label = create<Label>();
+        label->setText(shown);
+        label->setPosition(at);
+        scene->addChild(label);
+        return label;
+    }
+
     std::size_t submissionsOfAShot(Image* shot = nullptr)
     {
         const std::size_t before = Director::instance().renderer()->submissions();
@@ -62,6 +72,21 @@ TEST_F(Batching, DrawingsApartShareASubmissionAndOverlappingOnesKeepTheirOrder)
     EXPECT_EQ(pixelAt(shot, {90, 300}), Color4(255, 0, 0));
     EXPECT_EQ(pixelAt(shot, {125, 300}), Color4(0, 0, 255));
     EXPECT_EQ(pixelAt(shot, {145, 300}), Color4(0, 255, 0));
+}
+
+TEST_F(Batching, ATextDrawnForTheFirstTimeLeavesTheFramesBatchesWhole)
+{
+    text("Fold", {100, 100});
+    text("Call 200", {300, 100});
+    submissionsOfAShot();
+    // Drawn after the others from their page, its picture goes to a new place there, which nothing drawn reads.
+    text("Raise", {500, 100});
+    Image first, again;
+    const std::size_t submitted = submissionsOfAShot(&first);
+    Director::instance().setNeedsRedraw();
+    EXPECT_EQ(submitted, submissionsOfAShot(&again));
+    EXPECT_EQ(submitted, 1u);
+    EXPECT_TRUE(first.pixels == again.pixels);
 }
 
 TEST_F(Batching, KeepsTheOrderAcrossBlendModes)

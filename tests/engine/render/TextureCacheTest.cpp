@@ -46,6 +46,30 @@ TEST_F(Textures, LoadInTheBackgroundAndArriveOnTheMainThreadInALaterFrame)
     EXPECT_TRUE(cache.contains("ui/chip.png"));
 }
 
+TEST_F(Textures, NeededAtOnceAfterTheBackgroundDecodedItItTakesThosePixelsAndStillArrives)
+{
+    writePicture("ui/felt.png", 8, 8, {0, 128, 0});
+    auto& cache = TextureCache::instance();
+    Ref<Texture> arrived;
+    cache.loadAsync("ui/felt.png", [&](Ref<Texture> texture) { arrived = texture; });
+    cache.waitForLoads();
+    // Were the file read again, the sprite would show the new colour.
+    writePicture("ui/felt.png", 8, 8, {255, 0, 0});
+    Sprite* felt = create<Sprite>("ui/felt.png");
+    felt->setPosition({40, 40});
+    scene->addChild(felt);
+    EXPECT_EQ(pixelAt(harness.shot(), {40, 40}), Color4(0, 128, 0));
+
+    // Dropped by everyone before the load hands it over, it still arrives whole.
+    const Texture* loaded = felt->texture();
+    felt->removeFromParent();
+    cache.removeUnused();
+    harness.frame();
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived.get(), loaded);
+    EXPECT_TRUE(cache.contains("ui/felt.png"));
+}
+
 TEST_F(Textures, AMissingPictureIsAnAssetFaultAndArrivesAsNothing)
 {
     faultsExpected = true;
@@ -312,6 +336,9 @@ TEST_F(Densities, PicturesComeFromTheWindowsSetAndKeepTheirUnitsAcrossAChangeOfD
     {
         cache.waitForLoads();
         const TwoPixelsAUnit twice;
+        // Until its pixels for the new density have been decoded in the background, a picture shows as it was.
+        looks(2, blue, white);
+        cache.waitForLoads();
         harness.frame();
         ASSERT_EQ(arrived.size(), 1u);
         EXPECT_EQ(arrived[0]->pixelWidth(), 8) << "decoded for the window before, delivered for this one";
@@ -322,6 +349,9 @@ TEST_F(Densities, PicturesComeFromTheWindowsSetAndKeepTheirUnitsAcrossAChangeOfD
         EXPECT_TRUE(small->texture()->shared());
         EXPECT_EQ(plain->texture()->pixelWidth(), 8);
     }
+    looks(1, red, green);
+    cache.waitForLoads();
+    harness.frame();
     looks(1, blue, white);
     EXPECT_TRUE(wide->texture()->shared());
     EXPECT_EQ(arrived[0]->pixelWidth(), 4);

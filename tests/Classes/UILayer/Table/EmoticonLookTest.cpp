@@ -87,6 +87,10 @@ TEST_F(ChatLook, EveryEmoticonPlaysItsFaceWithinTheTimeItIsShown)
     {
         stage::Director::instance().setDesignSize(stage::Director::DefaultDesignSize * (1 / perUnit));
         ASSERT_EQ(stage::Director::instance().pixelsPerUnit(), perUnit);
+        // The pictures loaded before come again at this density in the background.
+        stage::TextureCache::instance().matchDensity();
+        stage::TextureCache::instance().waitForLoads();
+        harness.frame();
         for (stage::Widget* emoticon : faces)
         {
             const stage::Ref<stage::Texture> picture =
