@@ -16,9 +16,10 @@ std::optional<stage::java::GlobalRef> webView()
 }
 
 /// The numbers of a Java int[] that a method gives, or none.
-std::vector<std::int32_t> numbers(jobject view, const char* method)
+template <class... Args>
+std::vector<std::int32_t> numbers(jobject view, const char* method, const char* signature, const Args&... args)
 {
-    const auto array = stage::java::callMethod<stage::java::GlobalRef>(view, JavaWebView, method, "()[I");
+    const auto array = stage::java::callMethod<stage::java::GlobalRef>(view, JavaWebView, method, signature, args...);
     JNIEnv* env = stage::java::environment();
     if (!array || !*array || !env)
         return {};
@@ -26,6 +27,20 @@ std::vector<std::int32_t> numbers(jobject view, const char* method)
     std::vector<std::int32_t> copied(static_cast<std::size_t>(env->GetArrayLength(values)));
     env->GetIntArrayRegion(values, 0, static_cast<jsize>(copied.size()), copied.data());
     return copied;
+}
+
+/// Copies the page's pixels straight into the picture, which the Java layer then need not copy into an array of its
+/// own; false unless they were those of the picture's place.
+bool copyPixels(jobject view, QHWebView::Picture& picture)
+{
+    JNIEnv* env = stage::java::environment();
+    const auto bytes = static_cast<jlong>(picture.argb.size() * sizeof(std::uint32_t));
+    jobject buffer = env ? env->NewDirectByteBuffer(picture.argb.data(), bytes) : nullptr;
+    if (!buffer)
+        return false;
+    const std::vector<std::int32_t> copied = numbers(view, "copyFrame", "(Ljava/nio/ByteBuffer;)[I", buffer);
+    env->DeleteLocalRef(buffer);
+    return copied == std::vector{picture.x, picture.y, picture.width, picture.height};
 }
 
 template <class... Args>
@@ -74,12 +89,17 @@ std::optional<QHWebView::Picture> QHWebView::latestPicture(std::int32_t& version
     const auto drawn = stage::java::callMethod<std::int32_t>(view->get(), JavaWebView, "version", "()I");
     if (!drawn || *drawn == version)
         return std::nullopt;
-    const std::vector<std::int32_t> place = numbers(view->get(), "rectangle");
-    std::vector<std::int32_t> pixels = numbers(view->get(), "frame");
-    if (place.size() != 4 || pixels.size() != static_cast<std::size_t>(place[2]) * static_cast<std::size_t>(place[3]))
+    const std::vector<std::int32_t> place = numbers(view->get(), "rectangle", "()[I");
+    if (place.size() != 4 || place[2] <= 0 || place[3] <= 0)
+        return std::nullopt;
+    Picture picture{
+        place[0], place[1], place[2], place[3],
+        std::vector<std::uint32_t>(static_cast<std::size_t>(place[2]) * static_cast<std::size_t>(place[3]))};
+    // A page drawn anew in another place in between is taken in a later frame.
+    if (!copyPixels(view->get(), picture))
         return std::nullopt;
     version = *drawn;
-    return Picture{place[0], place[1], place[2], place[3], {pixels.begin(), pixels.end()}};
+    return picture;
 }
 
 void QHWebView::tap(std::int32_t x, std::int32_t y)

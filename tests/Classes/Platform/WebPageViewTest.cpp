@@ -31,7 +31,8 @@ struct WebPage : GameScreen
             response.set_content(tallPage(), "text/html");
         });
         web.server.Get("/next", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(R"(<html><body><h2>The second page</h2><a href="tavo:close">Close</a></body></html>)", "text/html");
+            response.set_content(R"(<html><body><h2>The second page</h2><a href="tavo:close">Close</a></body></html>)",
+                                 "text/html");
         });
         web.server.Get("/help", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"(<html><body><form action="/feedback" method="post">
@@ -58,9 +59,9 @@ struct WebPage : GameScreen
         harness.run(2 * Harness::Frame);
     }
 
-    void open(const std::string& path)
+    void open(const std::string& path, stage::Size size = PageSize)
     {
-        ui().showWebView(PageAt, PageSize, web.url(path));
+        ui().showWebView(PageAt, size, web.url(path));
         settle();
     }
 
@@ -147,6 +148,30 @@ TEST_F(WebPage, TheWheelAndStrokesScrollATapFollowsALinkAndThePageClosesItself)
     harness.tap(*link("tavo:close"));
     settle();
     EXPECT_EQ(harness.showing(WebPageView::Name), nullptr);
+}
+
+TEST_F(WebPage, APageShownAgainAfterALargerOneLooksAsItDidBefore)
+{
+    constexpr stage::Size Small{300, 200};
+    const auto pixels = [&] {
+        const stage::Image shot = harness.shot();
+        std::vector<stage::Color4> inside;
+        for (int y = 50; y < 250; ++y)
+            for (int x = 100; x < 400; ++x)
+                inside.push_back(shot.at(x, y));
+        return inside;
+    };
+    open("/news", Small);
+    const auto before = pixels();
+    // Twice larger, so that whatever the view paints into has grown for the larger page.
+    open("/news");
+    open("/news");
+    open("/news", Small);
+
+    ASSERT_NE(harness.showing(WebPageView::Name), nullptr);
+    EXPECT_EQ(harness.showing(WebPageView::Name)->screenBox(), stage::Rect({100, 640 - 50 - 200}, Small));
+    EXPECT_TRUE(pixels() == before);
+    EXPECT_FALSE(white(harness.shot().at(402, 150))) << "the game shows beside the smaller page";
 }
 
 TEST_F(WebPage, AFailedPageStillTakesTheMaskAwayAndShowsWhy)

@@ -6,11 +6,16 @@ import java.awt.Insets;
 import java.awt.Point;
 import java.awt.RenderingHints;
 import java.awt.image.BufferedImage;
+import java.awt.image.DataBufferInt;
+import java.awt.image.DirectColorModel;
+import java.awt.image.Raster;
 import java.io.IOException;
 import java.io.InputStream;
 import java.net.HttpURLConnection;
 import java.net.URI;
 import java.net.URL;
+import java.nio.ByteBuffer;
+import java.nio.ByteOrder;
 import java.nio.charset.StandardCharsets;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
@@ -43,14 +48,43 @@ public final class WebView {
         return thread;
     });
 
-    /** The page as last drawn, where it stands and whether a field takes the keyboard. */
-    private record Drawn(int[] rectangle, int[] argb, boolean typing) {}
+    /** The page as last drawn: where it stands, its canvas and whether a field takes the keyboard. */
+    private record Drawn(int[] rectangle, Canvas canvas, boolean typing) {}
+
+    /**
+     * Pixels that a page is painted into, ARGB row after row from the start of an array that is only ever made
+     * larger. Two are kept for the view's life, one shown while the other is painted, so that painting makes no
+     * garbage of a page's size: a picture lives as long as it is shown, longer than the collector's young space
+     * keeps it, and the dead pictures would fill the old space, whose pages stay resident once touched.
+     */
+    private static final class Canvas {
+        private static final DirectColorModel ARGB = (DirectColorModel) DirectColorModel.getRGBdefault();
+        private int[] pixels = new int[0];
+        private BufferedImage image;
+
+        /** An image of this size over the pixels, made anew only when the size changes. */
+        BufferedImage sized(int w, int h) {
+            if (image != null && image.getWidth() == w && image.getHeight() == h)
+                return image;
+            if (pixels.length < w * h)
+                pixels = new int[w * h];
+            image = new BufferedImage(
+                ARGB, Raster.createPackedRaster(new DataBufferInt(pixels, w * h), w, h, w, ARGB.getMasks(), null),
+                false, null);
+            return image;
+        }
+    }
 
     private int left, top, width, height;
-    // The host reads these in its frames, which must never wait for a page being laid out under the lock.
+    // The host reads these in its frames, which must never wait for a page being laid out under the lock: `drawn`
+    // changes under `pictures` alone, which guards the shown canvas while it is copied out.
+    private final Object pictures = new Object();
     private volatile boolean shown;
     private volatile Drawn drawn;
     private volatile int version;
+    private final Canvas[] canvases = {new Canvas(), new Canvas()};
+    // The canvas that the next paint uses, never the one last shown; the loader's alone.
+    private int painting;
     private int scroll;
     private JEditorPane pane;
     private String address = "";
@@ -92,10 +126,22 @@ public final class WebView {
         return shown && page != null ? page.rectangle().clone() : null;
     }
 
-    /** The page as it looks now, ARGB row after row, or null while none is drawn. */
-    public int[] frame() {
-        Drawn page = drawn;
-        return shown && page != null ? page.argb() : null;
+    /**
+     * Copies the page as it looks now into this buffer, ARGB words in the machine's order row after row, when it has
+     * room for them. Gives where the copied page stands, as x, y, width and height, or null when nothing was copied.
+     */
+    public int[] copyFrame(ByteBuffer into) {
+        synchronized (pictures) {
+            Drawn page = drawn;
+            if (!shown || page == null)
+                return null;
+            int[] place = page.rectangle();
+            int count = place[2] * place[3];
+            if (into.capacity() < 4L * count)
+                return null;
+            into.order(ByteOrder.nativeOrder()).asIntBuffer().put(page.canvas().pixels, 0, count);
+            return place.clone();
+        }
     }
 
     /** Whether a form field of the page takes the keyboard. */
@@ -301,8 +347,8 @@ public final class WebView {
         int full = Math.max(height, pane.getPreferredSize().height);
         pane.setSize(width + 1, full);
         scroll = Math.max(0, Math.min(scroll, full - height));
-        BufferedImage image = new BufferedImage(width, height, BufferedImage.TYPE_INT_ARGB);
-        Graphics2D graphics = image.createGraphics();
+        Canvas canvas = canvases[painting];
+        Graphics2D graphics = canvas.sized(width, height).createGraphics();
         graphics.setRenderingHint(RenderingHints.KEY_TEXT_ANTIALIASING, RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
         graphics.setRenderingHint(RenderingHints.KEY_ANTIALIASING, RenderingHints.VALUE_ANTIALIAS_ON);
         graphics.setColor(Color.WHITE);
@@ -310,8 +356,10 @@ public final class WebView {
         graphics.translate(0, -scroll);
         pane.paint(graphics);
         graphics.dispose();
-        drawn = new Drawn(new int[] {left, top, width, height}, image.getRGB(0, 0, width, height, null, 0, width),
-                          forms.typing());
+        synchronized (pictures) {
+            drawn = new Drawn(new int[] {left, top, width, height}, canvas, forms.typing());
+        }
+        painting = 1 - painting;
         ++version;
     }
 
