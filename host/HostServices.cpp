@@ -59,12 +59,16 @@ std::filesystem::path libraryFolder()
 
 std::vector<std::string> javaOptions()
 {
+    // The collector keeps resident whatever part of the heap it has once touched, and the young generation is touched
+    // whole as soon as it first fills: it is kept to 8 MB instead of a third of the heap, as the layer's garbage dies
+    // young and its live set stays under 10 MB.
     return {"-Djava.class.path=" + (libraryFolder() / JavaLayer).string(),
             "-Djava.awt.headless=true",
             "-Xrs",
             "-XX:+UseSerialGC",
             "-XX:TieredStopAtLevel=1",
-            "-Xmx64m"};
+            "-Xmx64m",
+            "-Xmn8m"};
 }
 
 /// The virtual machine's start while it is under way on a thread of its own; joined at the latest when the process

@@ -72,9 +72,9 @@ struct JavaMachine
         // The test servers ignore broken pipes; the virtual machine is to leave that as it finds it.
         if (!stage::java::virtualMachine())
             std::signal(SIGPIPE, SIG_IGN);
-        const bool started =
-            stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
-                                "-XX:TieredStopAtLevel=1", "-Xmx64m", "-XX:+AllowUserSignalHandlers", "-Xcheck:jni"});
+        const bool started = stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs",
+                                                 "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-Xmx64m", "-Xmn8m",
+                                                 "-XX:+AllowUserSignalHandlers", "-Xcheck:jni"});
         EXPECT_TRUE(started);
         EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
                                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,

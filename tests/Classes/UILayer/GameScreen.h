@@ -88,7 +88,7 @@ protected:
             std::signal(SIGPIPE, SIG_IGN);
         EXPECT_TRUE(
             stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
-                                "-XX:TieredStopAtLevel=1", "-Xmx64m", "-XX:+AllowUserSignalHandlers"}));
+                                "-XX:TieredStopAtLevel=1", "-Xmx64m", "-Xmn8m", "-XX:+AllowUserSignalHandlers"}));
         const std::string values = R"({"CLIENT_ID": "tests", "DEFAULT_LAN": ")" + std::string(language) +
                                    R"(", "TAVO_POKER_ADMIN": ")" + web + "\"}";
         EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
