@@ -529,8 +529,9 @@ bool Renderer::paint(KeptDrawings::State& kept, const std::vector<bool>& marked)
     if (box.right <= box.left || box.bottom <= box.top)
         return false;
     const int width = static_cast<int>(box.right - box.left), height = static_cast<int>(box.bottom - box.top);
+    // The picture is drawn at its own pixels, one for one, where filtering would only slow the rasteriser down.
     if (!kept.picture || kept.picture->pixelWidth() != width || kept.picture->pixelHeight() != height)
-        kept.picture = Texture::target(width, height);
+        kept.picture = Texture::target(width, height, Filtering::Nearest);
     if (!kept.picture)
         return false;
     pushTarget(*kept.picture, {float(width), float(height)});

@@ -42,12 +42,12 @@ Uint32 sdlFormat(PixelFormat format)
     return format == PixelFormat::Rgba ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_BGRA32;
 }
 
-SDL_Texture* make(int width, int height, Uint32 format, int access)
+SDL_Texture* make(int width, int height, Uint32 format, int access, Filtering filtering = Filtering::Linear)
 {
     auto* renderer = static_cast<SDL_Renderer*>(nativeRenderer());
     SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, format, access, width, height) : nullptr;
     if (texture)
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(texture, filtering == Filtering::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return texture;
 }
 
@@ -301,7 +301,7 @@ Ref<Texture> Texture::fromFile(std::string path, std::string file, const Image& 
     return texture;
 }
 
-Ref<Texture> Texture::target(int width, int height)
+Ref<Texture> Texture::target(int width, int height, Filtering filtering)
 {
     if (width <= 0 || height <= 0)
         return nullptr;
@@ -309,6 +309,7 @@ Ref<Texture> Texture::target(int width, int height)
     texture->m_width = width;
     texture->m_height = height;
     texture->m_target = true;
+    texture->m_filtering = filtering;
     texture->m_premultiplied = true;
     texture->restore();
     return texture->m_native ? texture : nullptr;
@@ -375,7 +376,7 @@ void Texture::remake()
         SDL_DestroyTexture(handle(std::exchange(m_native, nullptr)));
     if (m_target)
     {
-        m_native = make(m_width, m_height, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET);
+        m_native = make(m_width, m_height, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, m_filtering);
         return;
     }
     if (!m_page)

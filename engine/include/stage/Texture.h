@@ -36,6 +36,15 @@ enum class PixelFormat
     BgraPremultiplied,
 };
 
+/// How a texture's pixels are read where a drawing's pixel falls between them.
+enum class Filtering
+{
+    /// Blended from the four nearest, for pictures that are scaled, turned or placed between whole pixels.
+    Linear,
+    /// The nearest one alone: the same pixels for a texture drawn one for one on whole pixels, and cheaper to draw.
+    Nearest,
+};
+
 class Texture : public Object
 {
 public:
@@ -49,7 +58,7 @@ public:
     static Ref<Texture> fromKept(int width, int height, std::shared_ptr<const void> owner,
                                  std::span<const std::uint8_t> pixels, int stride, PixelFormat format);
     /// A texture that nodes can be drawn into, transparent at first.
-    static Ref<Texture> target(int width, int height);
+    static Ref<Texture> target(int width, int height, Filtering filtering = Filtering::Linear);
 
     /// Replaces all the pixels; the size must not change, nor the format of a shared one.
     void update(std::span<const std::uint8_t> pixels, int stride, PixelFormat format);
@@ -119,6 +128,7 @@ private:
     std::string m_file;
     bool m_premultiplied = false;
     bool m_target = false;
+    Filtering m_filtering = Filtering::Linear;
     /// The page that holds it and its place there, for a shared picture.
     Ref<Texture> m_page;
     int m_x = 0, m_y = 0;
