@@ -111,6 +111,15 @@ TEST_F(Kept, DrawsWhatStandsStillFromOnePictureWithTheSamePixels)
     expectAsDrawnDirectly("still");
 }
 
+TEST_F(Kept, KeepsThePixelsOfATableLyingBetweenWholePixels)
+{
+    for (Node* table : {static_cast<Node*>(cache.get()), plain.get()})
+        table->setPosition({0.4f, 0.7f});
+    settle();
+    EXPECT_EQ(cache->pictured(), 7u);
+    expectAsDrawnDirectly("between whole pixels");
+}
+
 TEST_F(Kept, DrawsAgainWhatChanged)
 {
     const std::vector<std::uint8_t> green{0, 255, 0, 255};
