@@ -546,9 +546,13 @@ void bareSdlFrame(benchmark::State& state)
     if (drawnCoverage == 0)
         drawnCoverage = tableCoverage(renderer);
     const int width = renderer.pixelWidth(), height = renderer.pixelHeight();
-    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height) * 4, 0x60);
-    const stage::Ref<stage::Texture> picture =
-        stage::Texture::fromPixels(width, height, pixels, width * 4, stage::PixelFormat::Rgba);
+    // Drawn one for one on whole pixels, as the table's picture of its still parts is, a picture is read without
+    // filtering: blending four pixels where each falls on one would only slow the bare loop down.
+    const stage::Ref<stage::Texture> picture = stage::Texture::target(width, height, stage::Filtering::Nearest);
+    if (!picture)
+        return state.SkipWithError("no picture to draw");
+    renderer.pushTarget(*picture, {float(width), float(height)}, stage::Color4(0x60, 0x60, 0x60, 0x60));
+    renderer.popTarget();
     const stage::Size screen = stage::Director::instance().windowSize();
     const stage::Color4 white{255, 255, 255, 255};
     std::vector<double> millis;
