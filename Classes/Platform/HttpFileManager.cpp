@@ -281,11 +281,15 @@ HttpHeadInfo* HttpFileManager::getPlayerHeader(int userId) const
     return record == m_mapPlayers.end() ? nullptr : record->second.get();
 }
 
-HttpHeadInfo* HttpFileManager::recordOfUser(int userId) const
+HttpHeadInfo* HttpFileManager::recordOfItem(const VxHttpFileItem* item) const
 {
-    if (HttpHeadInfo* player = getPlayerHeader(userId))
-        return player;
-    return m_pMine && m_pMine->getUserID() == userId ? m_pMine.get() : nullptr;
+    // The player's own record and a list's row of his may each be fetching the same user's picture.
+    if (m_pMine && m_pMine->getHttpFileItem() == item)
+        return m_pMine;
+    for (const auto& [id, record] : m_mapPlayers)
+        if (record->getHttpFileItem() == item)
+            return record;
+    return nullptr;
 }
 
 void HttpFileManager::oneHttpFileSuccessed(VxHttpFileItem* item)
@@ -318,9 +322,7 @@ void HttpFileManager::oneHttpFileFailed(VxHttpFileItem* item, int)
 
 void HttpFileManager::facebookPictureEnded(VxHttpFileItem* item, bool arrived)
 {
-    int userId = 0;
-    std::sscanf(item->getTag().c_str(), "%d", &userId);
-    HttpHeadInfo* record = recordOfUser(userId);
+    HttpHeadInfo* record = recordOfItem(item);
     std::string named;
     if (arrived)
     {

@@ -159,7 +159,7 @@ public:
 private:
     void withdraw(HttpImageInfo* record, HttpImageInfoDelegate* delegate);
     void facebookPictureEnded(VxHttpFileItem* item, bool arrived);
-    HttpHeadInfo* recordOfUser(int userId) const;
+    HttpHeadInfo* recordOfItem(const VxHttpFileItem* item) const;
 
     std::map<int, stage::Ref<HttpHeadInfo>> m_mapPlayers;
     std::map<std::string, stage::Ref<HttpImageInfo>> m_mapPictures;

@@ -169,4 +169,24 @@ TEST_F(Pictures, TheOwnRecordFollowsTheAccount)
     EXPECT_EQ(view->referenceCount(), 1);
 }
 
+TEST_F(Pictures, TheOwnPictureAndAPlayersOfTheSameIdEachEndTheirOwnDownload)
+{
+    // The player's own row in a list asks for his picture as a player's, beside the top bar's own record.
+    MyServerList::instance()->setLoginType(1);
+    MyServerList::instance()->setFaceBookid("me");
+    own = {.userId = 70, .faceId = HttpHeadInfo::ProfilePicture, .gender = 1};
+    const auto mine = stage::makeRef<View>(), row = stage::makeRef<View>();
+    manager->getMyHeaderPath(mine);
+    HttpHeadInfo* player = HttpHeadInfo::create(1, HttpHeadInfo::ProfilePicture, "me", 70);
+    player->setDelegate(row);
+    manager->getPlayerHeaderPath(player);
+    settle([&] { return asked.size() == 2 && mine->told.size() == 2 && row->told.size() == 2; });
+
+    EXPECT_EQ(mine->told.back(), "mine " + (folder / "pictures/u_70.png").string());
+    EXPECT_EQ(row->told.back(), "player " + (folder / "pictures/u_70.png").string());
+    manager->removeMyHttpHeadInfoDelegate(mine);
+    manager->removeHttpHeadInfoDelegate(row);
+    EXPECT_EQ(mine->referenceCount(), 1);
+}
+
 }
