@@ -13,7 +13,7 @@ class CscratchcardHelp;
 class CScratchCardView;
 class CSettlementWin;
 
-class CMiniGameModule : public Singleton<CMiniGameModule>, public IMiniGameEvent, public CModuleBase
+class CMiniGameModule final : public Singleton<CMiniGameModule>, public IMiniGameEvent, public CModuleBase
 {
 public:
     /// Each screen lies on the one below it at this depth.

@@ -5,6 +5,7 @@
 #include "Core/SoundTemplate.h"
 
 #include "Classes/Core/AssetFolder.h"
+#include "Classes/ReleaseServices.h"
 
 #include <gmock/gmock.h>
 
@@ -80,7 +81,14 @@ TEST(Templates, MessagesKeepAllTheirAttributesByTheFirstId)
     EXPECT_EQ(messages.getValue(8, "kind"), "");
 }
 
-TEST(Templates, TheLanguageManagerLoadsATableOncePerChange)
+/// The process's own language manager and table, fresh as at start-up, and let go again after the test.
+struct ProcessTexts : testing::Test
+{
+    ProcessTexts() { releaseEach<CLanguageManager, CLanguageTemplate>(); }
+    ~ProcessTexts() override { releaseEach<CLanguageManager, CLanguageTemplate>(); }
+};
+
+TEST_F(ProcessTexts, TheLanguageManagerLoadsATableOncePerChange)
 {
     const AssetFolder assets;
     assets.write("fr_FR/language.xml", R"(<l><List Id="Agree" t="Oui"/></l>)");

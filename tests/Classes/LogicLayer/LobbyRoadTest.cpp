@@ -1,5 +1,5 @@
+#include "Classes/ReleaseServices.h"
 #include "PracticeServers.h"
-#include "ReleaseManagers.h"
 
 #include "ComLayer/Socket_v1/TCPSocketManager.h"
 #include "LogicLayer/ChatManager/ChatManager.h"
@@ -66,8 +66,7 @@ struct LobbyRoad : testing::Test, IRoomPlazaEvent
 
     ~LobbyRoad() override
     {
-        CGameStateManager::release();
-        releaseManagers();
+        releaseServices();
         stage::NotificationCenter::instance().removeAllObservers(this);
         stage::setLogSink({});
     }

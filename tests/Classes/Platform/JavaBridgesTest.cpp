@@ -131,6 +131,7 @@ TEST_F(JavaLayer, TheAccountCentreTellsItsListenersOnTheMainThread)
 
     center->logoutAccount();
     deliverCallbacks();
+    ASSERT_FALSE(listener->told.empty());
     EXPECT_EQ(listener->told.back(), "out");
     center->removeDelegate(listener);
     EXPECT_EQ(listener->referenceCount(), 1);

@@ -51,6 +51,19 @@ struct RecordingUI : IPlatformUI
     std::vector<std::string> events;
 };
 
+/// Starts the process's one virtual machine, with the JNI checker, unless it runs already. A device has it before the
+/// library, and the bridges that hold Java objects fetch them when they are first used, so every test that brings the
+/// game up starts it first, whether the test speaks to the Java layer or not.
+inline bool startJavaMachine()
+{
+    // The test servers ignore broken pipes; the virtual machine is to leave that as it finds it.
+    if (!stage::java::virtualMachine())
+        std::signal(SIGPIPE, SIG_IGN);
+    return stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
+                               "-XX:TieredStopAtLevel=1", "-Xmx64m", "-Xmn8m", "-XX:+AllowUserSignalHandlers",
+                               "-Xcheck:jni"});
+}
+
 /// The virtual machine with the Java layer and the library, for any fixture; the bridges' callbacks are recorded.
 struct JavaMachine
 {
@@ -69,13 +82,7 @@ struct JavaMachine
         dup2(output, STDERR_FILENO);
         ::close(output);
 
-        // The test servers ignore broken pipes; the virtual machine is to leave that as it finds it.
-        if (!stage::java::virtualMachine())
-            std::signal(SIGPIPE, SIG_IGN);
-        const bool started = stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs",
-                                                 "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-Xmx64m", "-Xmn8m",
-                                                 "-XX:+AllowUserSignalHandlers", "-Xcheck:jni"});
-        EXPECT_TRUE(started);
+        EXPECT_TRUE(startJavaMachine());
         EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
                                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
                                             storage.string(), R"({"CLIENT_ID":"client-7"})"));

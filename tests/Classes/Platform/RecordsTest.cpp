@@ -17,11 +17,17 @@ namespace fs = std::filesystem;
 
 TEST(DataPool, HoldsOneRecordOfEachType)
 {
+    // A type of this test's own, which no earlier test in the process can have asked for.
+    struct Fresh : WemData
+    {
+        std::string text = "new";
+    };
     DataPool* pool = DataPool::getInstance();
-    ServerListData* servers = pool->get<ServerListData>();
-    EXPECT_EQ(pool->get<ServerListData>(), servers);
-    EXPECT_NE(static_cast<void*>(pool->get<UserInfoProxy>()), static_cast<void*>(servers));
-    EXPECT_STREQ(servers->getRoleName(), "");
+    Fresh* fresh = pool->get<Fresh>();
+    EXPECT_EQ(fresh->text, "new");
+    fresh->text = "filled";
+    EXPECT_EQ(pool->get<Fresh>()->text, "filled");
+    EXPECT_NE(static_cast<void*>(pool->get<UserInfoProxy>()), static_cast<void*>(fresh));
 
     struct Counted : WemData
     {

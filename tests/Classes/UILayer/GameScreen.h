@@ -2,7 +2,8 @@
 // the harness as a player would: real taps, the back key and stepped game time. An asset fault fails the test.
 #pragma once
 
-#include "Classes/LogicLayer/ReleaseManagers.h"
+#include "Classes/Platform/JavaLayer.h"
+#include "Classes/ReleaseServices.h"
 
 #include "Core/AppDelegate.h"
 #include "Core/GameMain.h"
@@ -44,7 +45,7 @@ protected:
     /// runs them many times slower than an idle one.
     static constexpr std::chrono::seconds Patience{60};
 
-    GameScreen() : storage(std::filesystem::temp_directory_path() / ("tavo-ui-" + std::to_string(getpid())))
+    GameScreen() : storage(freshStorage())
     {
         stage::files::setAssetFolders({TAVO_ASSETS_DIR});
         stage::files::setStorageFolder(storage);
@@ -54,20 +55,30 @@ protected:
                 ADD_FAILURE() << "asset fault: " << what;
         });
         stage::setLogSink([this](std::string_view line) { logged.emplace_back(line); });
+        EXPECT_TRUE(startJavaMachine());
     }
 
     ~GameScreen() override
     {
         // Another test may follow in this process. As when the program ends, the screen in use is left through its
-        // exit and the scene goes; then the managers go with their connections and all that this test's servers sent,
-        // such as the rooms' ports, which a new login would not replace.
+        // exit and the scene goes; then the services go with their connections, their loaded tables and all that
+        // this test's servers sent, such as the rooms' ports, which a new login would not replace.
         CGameStateManager* states = CGameStateManager::instance();
         states->changeState(states->GetExitState());
         stage::Director::instance().end();
-        releaseManagers();
+        releaseServices();
         stage::setAssetFaultSink({});
         stage::setLogSink({});
         std::filesystem::remove_all(storage);
+    }
+
+    /// A storage folder of this test's own. The picture cache's records live as long as the process and name their
+    /// files by this folder: a later test in the process, in a folder of its own, does not take them for its own.
+    static std::filesystem::path freshStorage()
+    {
+        static int tests = 0;
+        return std::filesystem::temp_directory_path() /
+               ("tavo-ui-" + std::to_string(getpid()) + "-" + std::to_string(++tests));
     }
 
     /// Launches the game as the host does.
@@ -84,16 +95,13 @@ protected:
     /// start-up values, then launches the game.
     void launchWithJava(const std::string& web, std::string_view language = "en_US")
     {
-        if (!stage::java::virtualMachine())
-            std::signal(SIGPIPE, SIG_IGN);
-        EXPECT_TRUE(
-            stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
-                                "-XX:TieredStopAtLevel=1", "-Xmx64m", "-Xmn8m", "-XX:+AllowUserSignalHandlers"}));
         const std::string values = R"({"CLIENT_ID": "tests", "DEFAULT_LAN": ")" + std::string(language) +
                                    R"(", "TAVO_POKER_ADMIN": ")" + web + "\"}";
         EXPECT_TRUE(stage::java::callStatic("com/vx/vizeduv/TavoPoker", "startDesktop",
                                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", TAVO_LIBRARY,
                                             storage.string(), values));
+        // The desktop's sign-in and purchases succeed, whatever an earlier test in the process made them do.
+        JavaMachine::setOutcomes("SUCCEED", "SUCCEED");
         launch();
     }
 
