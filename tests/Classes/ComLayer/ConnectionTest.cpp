@@ -1,3 +1,4 @@
+#include "Classes/ReleaseServices.h"
 #include "ComLayer/SocketManager.h"
 #include "Core/MessageSubject.h"
 #include "LoopbackPeer.h"
@@ -49,8 +50,7 @@ struct Connection : testing::Test, ISocketEvent, IMessageObserverBase
 
     ~Connection() override
     {
-        CSocketManager::release();
-        CMessageSubject::release();
+        releaseServices();
         stage::setLogSink({});
     }
 

@@ -1,4 +1,5 @@
 #include "Classes/ComLayer/LoopbackPeer.h"
+#include "Classes/ReleaseServices.h"
 
 #include "ComLayer/SocketManager.h"
 #include "LogicLayer/ChatManager/ChatManager.h"
@@ -73,10 +74,7 @@ struct Chat : testing::Test
     }
     ~Chat() override
     {
-        CChatManager::release();
-        CUserManager::release();
-        CSocketManager::release();
-        CMessageSubject::release();
+        releaseServices();
         stage::setLogSink({});
     }
 

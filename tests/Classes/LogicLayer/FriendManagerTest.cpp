@@ -1,5 +1,6 @@
 #include "Classes/ComLayer/LoopbackPeer.h"
 #include "Classes/Data/RecordBytes.h"
+#include "Classes/ReleaseServices.h"
 
 #include "ComLayer/SocketManager.h"
 #include "Core/LanguageTemplate.h"
@@ -58,16 +59,7 @@ struct Friends : testing::Test, IFriendEvent, ITableFriendEvent, IUserEvent
     }
     ~Friends() override
     {
-        CFriendManager::release();
-        CRoomPlazaManager::release();
-        CGameManager::release();
-        CTableManager::release();
-        CChatManager::release();
-        CGameStateManager::release();
-        CUserManager::release();
-        CSocketManager::release();
-        CMessageSubject::release();
-        MyServerList::release();
+        releaseServices();
         stage::setLogSink({});
     }
 

@@ -1,4 +1,5 @@
 #include "Classes/ComLayer/LoopbackPeer.h"
+#include "Classes/ReleaseServices.h"
 
 #include "ComLayer/SocketManager.h"
 #include "Core/LanguageTemplate.h"
@@ -46,14 +47,7 @@ struct Logon : testing::Test, ILoginEvent
     }
     ~Logon() override
     {
-        CLoginManager::release();
-        CGameStateManager::release();
-        CSocketManager::release();
-        CMessageSubject::release();
-        CUserManager::release();
-        CFriendManager::release();
-        MyServerList::release();
-        CDialogModule::release();
+        releaseServices();
         stage::setLogSink({});
     }
 

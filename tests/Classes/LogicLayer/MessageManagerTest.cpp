@@ -1,4 +1,5 @@
 #include "LogicLayer/MessageManager/MessageManager.h"
+#include "Classes/ReleaseServices.h"
 #include "Core/MessageSubject.h"
 #include "Data/HandRecords.h"
 #include "LogicLayer/UserManager/UserManager.h"
@@ -32,9 +33,7 @@ struct Messages : testing::Test, IMessageEvent
     }
     ~Messages() override
     {
-        CMessageManager::release();
-        CUserManager::release();
-        CMessageSubject::release();
+        releaseServices();
         stage::setLogSink({});
     }
 

@@ -1,4 +1,5 @@
 #include "LogicLayer/MiniGameManager/MiniGameManager.h"
+#include "Classes/ReleaseServices.h"
 
 #include "LogicLayer/UserManager/UserManager.h"
 
@@ -28,12 +29,7 @@ struct Scratch : testing::Test, IMiniGameEvent
         games->init();
         games->addEventListener(this);
     }
-    ~Scratch() override
-    {
-        CMiniGameManager::release();
-        CUserManager::release();
-        CMessageSubject::release();
-    }
+    ~Scratch() override { releaseServices(); }
 
     void actScratchCardRewardCount(std::int32_t reward) override { rewards.push_back(reward); }
     void actScratchCardFinish() override { events.push_back("finish"); }

@@ -1,3 +1,4 @@
+#include "Classes/ReleaseServices.h"
 #include "PracticeServers.h"
 
 #include "ComLayer/Socket_v1/TCPSocketManager.h"
@@ -41,20 +42,7 @@ struct RewardRoad : testing::Test, IMiniGameEvent
         EXPECT_TRUE(runUntil([&] { return states->GetCurrentState() == states->GetPlazaState(); }));
         userId = CUserManager::instance()->getGlobalUserID();
     }
-    ~RewardRoad() override
-    {
-        CGameStateManager::release();
-        CSocketManager::release();
-        CMessageSubject::release();
-        CLoginManager::release();
-        CPlazaManager::release();
-        CUserManager::release();
-        CTaskManager::release();
-        CMiniGameManager::release();
-        CFriendManager::release();
-        CDialogModule::release();
-        MyServerList::release();
-    }
+    ~RewardRoad() override { releaseServices(); }
 
     void actScratchCardRewardCount(std::int32_t) override {}
     void actScratchCardFinish() override { ++sets; }

@@ -1,4 +1,5 @@
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
+#include "Classes/ReleaseServices.h"
 #include "LogicLayer/ChatManager/ChatManager.h"
 #include "LogicLayer/TableManager/TableManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
@@ -37,12 +38,7 @@ struct RoomList : testing::Test, IRoomPlazaEvent
     }
     ~RoomList() override
     {
-        CRoomPlazaManager::release();
-        CUserManager::release();
-        CChatManager::release();
-        CTableManager::release();
-        CSocketManager::release();
-        CMessageSubject::release();
+        releaseServices();
         stage::setLogSink({});
     }
 

@@ -1,4 +1,5 @@
 #include "LogicLayer/RoomPlazaManager/Room.h"
+#include "Classes/ReleaseServices.h"
 #include "Data/LogonRecords.h"
 #include "LogicLayer/GameManager/GameManager.h"
 #include "LogicLayer/TableManager/TableManager.h"
@@ -28,11 +29,7 @@ struct RoomUsers : testing::Test, IGameEvent
     }
     ~RoomUsers() override
     {
-        CGameManager::release();
-        CTableManager::release();
-        CUserManager::release();
-        CSocketManager::release();
-        CMessageSubject::release();
+        releaseServices();
         stage::setLogSink({});
     }
 

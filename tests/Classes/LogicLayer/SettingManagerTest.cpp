@@ -1,5 +1,6 @@
 #include "LogicLayer/SettingManager/SettingManager.h"
 #include "Classes/Data/RecordBytes.h"
+#include "Classes/ReleaseServices.h"
 #include "Core/LanguageTemplate.h"
 #include "Core/MessageSubject.h"
 #include "Data/LogonRecords.h"
@@ -37,10 +38,7 @@ struct UserService : testing::Test
     }
     ~UserService() override
     {
-        CSettingManager::release();
-        CUserManager::release();
-        CMessageSubject::release();
-        CDialogModule::release();
+        releaseServices();
         stage::setLogSink({});
     }
 

@@ -1,5 +1,6 @@
 #include "LogicLayer/TaskManager/TaskManager.h"
 #include "Classes/Data/RecordBytes.h"
+#include "Classes/ReleaseServices.h"
 
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"
@@ -43,10 +44,7 @@ struct Tasks : testing::Test
     }
     ~Tasks() override
     {
-        CTaskManager::release();
-        CUserManager::release();
-        CDialogModule::release();
-        CMessageSubject::release();
+        releaseServices();
         stage::setLogSink({});
     }
 

@@ -1,4 +1,5 @@
 #include "LogicLayer/UserManager/UserManager.h"
+#include "Classes/ReleaseServices.h"
 
 #include "Data/LogonRecords.h"
 #include "support/PackedField.h"
@@ -21,11 +22,7 @@ struct UserRecords : testing::Test, IUserEvent
         users->addEventListener(this);
         users->getGlobalUserData().dwUserID = Me;
     }
-    ~UserRecords() override
-    {
-        CUserManager::release();
-        CMessageSubject::release();
-    }
+    ~UserRecords() override { releaseServices(); }
 
     void updateUserLscore(std::int64_t chips) override { told.push_back("chips " + std::to_string(chips)); }
     void updateUserGender(std::int32_t gender) override { told.push_back("gender " + std::to_string(gender)); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../../ComLayer/LoopbackPeer.h"
+#include "Classes/ReleaseServices.h"
 #include "Core/TimerMgr.h"
 #include "LogicLayer/GameManager/GameManager.h"
 
@@ -129,13 +130,7 @@ struct GameTable : testing::Test
         game->init();
     }
 
-    ~GameTable() override
-    {
-        CGameManager::release();
-        CSocketManager::release();
-        CMessageSubject::release();
-        TimerMgr::release();
-    }
+    ~GameTable() override { releaseServices(); }
 
     template <WireRecord T>
     void feed(std::uint16_t main, std::uint16_t sub, const T& record)
