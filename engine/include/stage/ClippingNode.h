@@ -17,10 +17,8 @@ public:
     void setStencil(Node* stencil);
     Node* stencil() const { return m_stencil; }
     void setInverted(bool inverted);
-    bool isInverted() const { return m_inverted; }
     /// 1 uses the stencil's alpha as it is.
     void setAlphaThreshold(float threshold);
-    float alphaThreshold() const { return m_threshold; }
 
     void onEnter() override;
     void onExit() override;

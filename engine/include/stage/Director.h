@@ -42,7 +42,6 @@ public:
     bool isAnimating() const { return m_animating; }
 
     void runScene(Scene* scene);
-    void replaceScene(Scene* scene) { runScene(scene); }
     Scene* runningScene() const { return m_scene; }
     /// Takes the scene off, as the program ends; its nodes leave and go.
     void end();

@@ -21,7 +21,6 @@ public:
 
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool enabled() const override { return m_enabled; }
-    void setActivated(Activated activated) { m_activated = std::move(activated); }
     void activate();
     /// Darkens the image while a touch is on the item.
     virtual void setSelected(bool selected);
@@ -45,7 +44,6 @@ public:
     /// On the screen, in design units; the edges count as inside.
     void setMaskOrigin(Vec2 origin) { m_mask.origin = origin; }
     void setMaskSize(Size size) { m_mask.size = size; }
-    bool maskEnabled() const { return m_masked; }
     const Rect& mask() const { return m_mask; }
 
     void onEnter() override;

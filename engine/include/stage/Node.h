@@ -37,8 +37,6 @@ public:
     Size contentSize() const { return m_size; }
     void setScale(float scale);
     void setScale(float x, float y);
-    void setScaleX(float x) { setScale(x, m_scaleY); }
-    void setScaleY(float y) { setScale(m_scaleX, y); }
     float scaleX() const { return m_scaleX; }
     float scaleY() const { return m_scaleY; }
     /// The scale when both agree; otherwise the horizontal one.
@@ -161,8 +159,6 @@ protected:
 
 private:
     friend class Director;
-    void enterTree();
-    void exitTree();
 
     Vec2 m_position;
     Vec2 m_anchor;

@@ -41,7 +41,6 @@ public:
     void play(std::string_view movement, std::optional<bool> loop = std::nullopt);
     void playFirst() { play(m_movements.empty() ? std::string_view() : m_movements.front()); }
     void stop();
-    const std::string& currentMovement() const { return m_current; }
     bool isPlaying() const;
     /// A multiplier of game time, 1 as the file says.
     void setSpeed(float speed);

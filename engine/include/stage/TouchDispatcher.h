@@ -50,8 +50,6 @@ public:
     void moved(int id, Vec2 at);
     void ended(int id, Vec2 at);
     void cancelled(int id);
-    /// Whether a touch is under way, between its begin and its end.
-    bool isTouching(int id) const { return m_touches.contains(id); }
 
 private:
     struct Entry

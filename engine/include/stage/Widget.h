@@ -95,7 +95,6 @@ public:
 
     /// Children drawn only within the widget's box, as in a scrolling view.
     void setClipsChildren(bool clips) { m_clips = clips; }
-    bool clipsChildren() const { return m_clips; }
 
 protected:
     /// The enabled, bright or pressed state changed: show it.
