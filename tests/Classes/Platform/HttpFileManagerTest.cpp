@@ -3,6 +3,7 @@
 #include "Platform/DataPool.h"
 #include "Platform/MyServerList.h"
 
+#include <config/Settings.h>
 #include <stage/Files.h>
 
 #include <gmock/gmock.h>
@@ -45,7 +46,14 @@ struct Pictures : testing::Test
         HttpFileManager::setPictureService(web.url(""));
         HttpFileManager::setOwnPlayerSource([this] { return own; });
     }
-    ~Pictures() override { fs::remove_all(folder); }
+    ~Pictures() override
+    {
+        // The process's later tests meet the game's own service and player.
+        HttpFileManager::setPictureService(std::string(settings::web::profilePictures));
+        HttpFileManager::setOwnPlayerSource({});
+        MyServerList::release();
+        fs::remove_all(folder);
+    }
 
     std::string relative(const std::string& path) const { return fs::path(path).lexically_relative(folder).string(); }
 
@@ -174,16 +182,16 @@ TEST_F(Pictures, TheOwnPictureAndAPlayersOfTheSameIdEachEndTheirOwnDownload)
     // The player's own row in a list asks for his picture as a player's, beside the top bar's own record.
     MyServerList::instance()->setLoginType(1);
     MyServerList::instance()->setFaceBookid("me");
-    own = {.userId = 70, .faceId = HttpHeadInfo::ProfilePicture, .gender = 1};
+    own = {.userId = 72, .faceId = HttpHeadInfo::ProfilePicture, .gender = 1};
     const auto mine = stage::makeRef<View>(), row = stage::makeRef<View>();
     manager->getMyHeaderPath(mine);
-    HttpHeadInfo* player = HttpHeadInfo::create(1, HttpHeadInfo::ProfilePicture, "me", 70);
+    HttpHeadInfo* player = HttpHeadInfo::create(1, HttpHeadInfo::ProfilePicture, "me", 72);
     player->setDelegate(row);
     manager->getPlayerHeaderPath(player);
     settle([&] { return asked.size() == 2 && mine->told.size() == 2 && row->told.size() == 2; });
 
-    EXPECT_EQ(mine->told.back(), "mine " + (folder / "pictures/u_70.png").string());
-    EXPECT_EQ(row->told.back(), "player " + (folder / "pictures/u_70.png").string());
+    EXPECT_EQ(mine->told.back(), "mine " + (folder / "pictures/u_72.png").string());
+    EXPECT_EQ(row->told.back(), "player " + (folder / "pictures/u_72.png").string());
     manager->removeMyHttpHeadInfoDelegate(mine);
     manager->removeHttpHeadInfoDelegate(row);
     EXPECT_EQ(mine->referenceCount(), 1);

@@ -1,3 +1,4 @@
+#include "Classes/ReleaseServices.h"
 #include "Classes/VxLib/TestWebServer.h"
 #include "Core/MD5.h"
 #include "Platform/DataPool.h"
@@ -63,7 +64,11 @@ struct WebRequests : testing::Test
         setBase("/api");
         IPlatformUI::set(&ui);
     }
-    ~WebRequests() override { IPlatformUI::set(nullptr); }
+    ~WebRequests() override
+    {
+        IPlatformUI::set(nullptr);
+        releaseServices();
+    }
 
     void setBase(const std::string& path)
     {

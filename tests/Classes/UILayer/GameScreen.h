@@ -63,6 +63,7 @@ protected:
         // Another test may follow in this process. As when the program ends, the screen in use is left through its
         // exit and the scene goes; then the services go with their connections, their loaded tables and all that
         // this test's servers sent, such as the rooms' ports, which a new login would not replace.
+        settleJava();
         CGameStateManager* states = CGameStateManager::instance();
         states->changeState(states->GetExitState());
         stage::Director::instance().end();
@@ -79,6 +80,17 @@ protected:
         static int tests = 0;
         return std::filesystem::temp_directory_path() /
                ("tavo-ui-" + std::to_string(getpid()) + "-" + std::to_string(++tests));
+    }
+
+    /// Lets the Java layer finish what this test asked of it, the web view's pages included, and brings its callbacks
+    /// to this test's screens: a late one would reach the next test's.
+    static void settleJava()
+    {
+        if (const auto view = stage::java::callStatic<stage::java::GlobalRef>("com/vx/vizeduv/TavoPoker", "webView",
+                                                                              "()Lcom/vx/vizeduv/WebView;");
+            view && *view)
+            EXPECT_TRUE(stage::java::callMethod(view->get(), "com/vx/vizeduv/WebView", "settle", "()V"));
+        JavaMachine::deliverCallbacks();
     }
 
     /// Launches the game as the host does.
