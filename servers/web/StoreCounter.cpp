@@ -166,20 +166,21 @@ WebReply StoreCounter::createOrder(const WebParameters& parameters)
 
 WebReply StoreCounter::settleOrder(const WebParameters& parameters)
 {
-    const auto roleName = parameter(parameters, "rolename");
+    // A store's receipt carries the order, and the order its buyer: whoever the billing was set up for is not asked,
+    // as a player who logs in as another account in the same run buys for that one.
     const auto orderId = parameter(parameters, "payload");
     const auto sign = parameter(parameters, "sign");
-    if (!roleName || !orderId || !sign)
-        return WebReply{WebReply::kMissingParameter, "rolename, payload and sign are needed"};
+    if (!orderId || !sign)
+        return WebReply{WebReply::kMissingParameter, "payload and sign are needed"};
     const std::lock_guard lock(m_lock);
     const auto order = m_orders.find(*orderId);
-    if (order == m_orders.end() || order->second.roleName != *roleName || *sign != orderSign(*orderId, *roleName))
+    if (order == m_orders.end() || *sign != orderSign(*orderId, order->second.roleName))
         return WebReply{kUnknownOrder, "no such order"};
     // An order is paid once, however often it is settled.
     if (order->second.settled)
         return WebReply{kOrderSettled, "the order is settled already"};
     const Goods* item = goods(std::to_string(order->second.goodsId));
-    const auto account = m_accounts.byRoleName(*roleName);
+    const auto account = m_accounts.byRoleName(order->second.roleName);
     if (!item || !account)
         return WebReply{kUnknownOrder, "no such order"};
     order->second.settled = true;

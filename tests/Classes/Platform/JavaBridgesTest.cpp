@@ -193,9 +193,9 @@ TEST_F(JavaLayer, ThePracticeStoreReportsOnlyWhatTheServicesCredited)
 
     EXPECT_THAT(buyer->told, ElementsAre("setup 0 practice billing", "purchase 0 order-1", "consume 0 order-1",
                                          "tavo 12.5", "purchase 6 order-2", "purchase 1 order-2"));
-    EXPECT_THAT(asked, ElementsAre("/plat?clientid=client-7&name=settle_order&payload=payload&rolename=player+one"
-                                   "&sign=order-1&type=googlepay",
-                                   testing::HasSubstr("sign=order-2")));
+    EXPECT_THAT(asked,
+                ElementsAre("/plat?clientid=client-7&name=settle_order&payload=payload&sign=order-1&type=googlepay",
+                            testing::HasSubstr("sign=order-2")));
 }
 
 TEST_F(JavaLayer, EveryOtherBridgeCrossesCleanly)

@@ -32,14 +32,16 @@ protected:
                     {"product_id", product},
                     {"key", key}});
     }
-    Json::Value settle(const Json::Value& order)
+    Json::Value settle(const Json::Value& order, const std::string& settledAs = {})
     {
-        return ask({{"name", "settle_order"},
-                    {"type", "googlepay"},
-                    {"clientid", "1"},
-                    {"rolename", roleName},
-                    {"sign", order["data"]["sign"].asString()},
-                    {"payload", order["data"]["payload"].asString()}});
+        WebParameters parameters{{"name", "settle_order"},
+                                 {"type", "googlepay"},
+                                 {"clientid", "1"},
+                                 {"sign", order["data"]["sign"].asString()},
+                                 {"payload", order["data"]["payload"].asString()}};
+        if (!settledAs.empty())
+            parameters.emplace("rolename", settledAs);
+        return ask(parameters);
     }
     Json::Value buy(const std::string& product, std::string key = {})
     {
@@ -96,6 +98,17 @@ TEST_F(StoreCounterTest, ASignedOrderIsCreditedOnceWhenSettled)
                    {"key", wrongKey}})["errorNo"]
                   .asInt(),
               WebReply::kBadSignature);
+}
+
+TEST_F(StoreCounterTest, AnOrderIsCreditedToItsBuyerWhoeverTheBillingWasSetUpFor)
+{
+    // The billing is set up once in a run; a player who logged in as another account since buys for that one.
+    const std::string earlier = accounts.roleNameFor(1, "device-2");
+    const Json::Value created = order("3001", roleName);
+    ASSERT_EQ(created["errorNo"].asInt(), 0);
+    EXPECT_EQ(settle(created, earlier)["errorNo"].asInt(), 0);
+    EXPECT_DOUBLE_EQ(account().tavo, AccountBook::kStartingTavo + 100);
+    EXPECT_DOUBLE_EQ(accounts.byRoleName(earlier)->tavo, AccountBook::kStartingTavo);
 }
 
 TEST_F(StoreCounterTest, AnInGamePurchasePaysInTavoAndAsksForThePush)

@@ -15,7 +15,6 @@ public final class VxIAPCenter {
     private static final VxIAPCenter INSTANCE = new VxIAPCenter();
 
     private volatile VxIAP current;
-    private volatile VxIAP settings;
 
     private VxIAPCenter() {}
 
@@ -23,12 +22,10 @@ public final class VxIAPCenter {
         return INSTANCE;
     }
 
-    /** A new billing object; the set-up values given to an earlier one carry over. */
+    /** A new billing object; the set-up values of the one before it, and so of the latest set-up, carry over. */
     public VxIAP createIAPByName(String name) {
         VxIAP iap = new VxIAP();
-        iap.copySettings(settings);
-        if (settings == null)
-            settings = iap;
+        iap.copySettings(current);
         current = iap;
         return iap;
     }
@@ -53,11 +50,10 @@ public final class VxIAPCenter {
                 onPurchaseFinished(outcome == Desktop.Outcome.CANCEL ? USER_CANCELED : ERROR, sign);
                 return;
             }
-            VxIAP from = settings == null ? iap : settings;
+            // The order names its own buyer, whoever the billing was set up for.
             Double credited = PracticeSettlement.settle(
-                from.otherInfo("platapi"),
-                Map.of("clientid", from.otherInfo("clientid"), "rolename", from.otherInfo("rolename"), "sign", sign,
-                       "payload", iap.payload()));
+                iap.otherInfo("platapi"),
+                Map.of("clientid", iap.otherInfo("clientid"), "sign", sign, "payload", iap.payload()));
             if (credited == null) {
                 onPurchaseFinished(ERROR, sign);
                 return;
