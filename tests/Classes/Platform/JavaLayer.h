@@ -51,17 +51,28 @@ struct RecordingUI : IPlatformUI
     std::vector<std::string> events;
 };
 
-/// Starts the process's one virtual machine, with the JNI checker, unless it runs already. A device has it before the
-/// library, and the bridges that hold Java objects fetch them when they are first used, so every test that brings the
-/// game up starts it first, whether the test speaks to the Java layer or not.
-inline bool startJavaMachine()
+/// Starts the process's one virtual machine unless it runs already, with the JNI checker for tests of the bridges. A
+/// device has it before the library, and the bridges that hold Java objects fetch them when they are first used, so
+/// every test that brings the game up starts it first, whether the test speaks to the Java layer or not. The screens'
+/// tests start it without the checker: the desktop's own font code, which paints the web pages, trips it with a
+/// warning and a stack for every font it opens, which slows a page down by seconds. In one process the first start
+/// settles which.
+inline bool startJavaMachine(bool checked = true)
 {
     // The test servers ignore broken pipes; the virtual machine is to leave that as it finds it.
     if (!stage::java::virtualMachine())
         std::signal(SIGPIPE, SIG_IGN);
-    return stage::java::start({"-Djava.class.path=" TAVO_JAR, "-Djava.awt.headless=true", "-Xrs", "-XX:+UseSerialGC",
-                               "-XX:TieredStopAtLevel=1", "-Xmx64m", "-Xmn8m", "-XX:+AllowUserSignalHandlers",
-                               "-Xcheck:jni"});
+    std::vector<std::string> options{"-Djava.class.path=" TAVO_JAR,
+                                     "-Djava.awt.headless=true",
+                                     "-Xrs",
+                                     "-XX:+UseSerialGC",
+                                     "-XX:TieredStopAtLevel=1",
+                                     "-Xmx64m",
+                                     "-Xmn8m",
+                                     "-XX:+AllowUserSignalHandlers"};
+    if (checked)
+        options.push_back("-Xcheck:jni");
+    return stage::java::start(options);
 }
 
 /// The virtual machine with the Java layer and the library, for any fixture; the bridges' callbacks are recorded.

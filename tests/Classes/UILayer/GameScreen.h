@@ -55,7 +55,7 @@ protected:
                 ADD_FAILURE() << "asset fault: " << what;
         });
         stage::setLogSink([this](std::string_view line) { logged.emplace_back(line); });
-        EXPECT_TRUE(startJavaMachine());
+        EXPECT_TRUE(startJavaMachine(false));
     }
 
     ~GameScreen() override
