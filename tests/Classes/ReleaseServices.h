@@ -50,8 +50,6 @@
 #include "UILayer/Common/MessageTop.h"
 #include "VxLib/VxHttpClient.h"
 
-#include <stage/Scheduler.h>
-
 template <class... Services>
 void releaseEach()
 {
@@ -63,8 +61,6 @@ inline void releaseServices()
     // The web requests still on their way are dropped with the client, before the services that asked for them go.
     VxHttpClient::releaseInstance();
     CGameStateManager::release();
-    // The table that the game module builds ahead of a seat waits on the process's scheduler, which outlives it.
-    stage::Scheduler::main().unschedule("CGameModule::prepareTable");
     // The modules hold the layers of a scene that may be gone; the UI module, which made the layers, goes last.
     releaseEach<CLoginModule, CRegisterModule, CPlazaModule, CRoomPlazaModule, CTopControlModule, CGameModule,
                 CFriendModule, CDialogModule, CMessageModule, CMiniGameModule, CChatModule, CUIModule>();

@@ -19,6 +19,11 @@ constexpr std::string_view PrepareKey = "CGameModule::prepareTable";
 
 }
 
+CGameModule::~CGameModule()
+{
+    stage::Scheduler::main().unschedule(PrepareKey);
+}
+
 void CGameModule::init()
 {
     CGameManager::instance()->addEventListener(this);

@@ -21,6 +21,9 @@ class CGameModule final : public Singleton<CGameModule>, public CModuleBase, pub
 public:
     static constexpr int GameViewZ = 300;
 
+    /// A table still to be built ahead of a seat is built no more: its task waits on the process's scheduler.
+    ~CGameModule();
+
     /// Joins the game manager's and the chat manager's listeners and hears the friend manager at the table; joining
     /// again has no effect.
     void init();
