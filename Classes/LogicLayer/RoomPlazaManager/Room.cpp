@@ -354,12 +354,12 @@ bool CRoom::onRequestSitDown(std::uint16_t table, std::uint16_t chair, const std
     const bool sent = sendSeatRequest(SUB_GR_SIT_DOWN, table, chair, password);
     if (sent)
     {
-        // The answer takes a round trip, which the table's pictures need not wait for.
-        CGameModule::instance()->prepareTable();
         if (CTable* current = CTableManager::instance()->getCurrTable())
             current->clearTableInfo();
         // The next own seat registers the table's commands again.
         CGameManager::instance()->destroy();
+        // The answer takes a round trip, which the table's building need not wait for.
+        CGameModule::instance()->prepareTable();
     }
     stage::log("onRequestSitDown end");
     return sent;

@@ -8,6 +8,7 @@
 #include "LogicLayer/PlazaManager/PlazaManager.h"
 #include "LogicLayer/TableManager/TableManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
+#include "ModuleLayer/GameModule/GameModule.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 #include "ModuleLayer/UIModule/UIModule.h"
 #include "Platform/MyServerList.h"
@@ -148,7 +149,13 @@ void CRoomPlazaManager::onHandlerConnected(int tag, int reconnect)
             CLoginManager::instance()->sendLoginPackage();
         return;
     }
-    if (sendRoomPackage() || reconnect != 0)
+    if (sendRoomPackage())
+    {
+        // A seat follows the logon; the table is built over the two round trips.
+        CGameModule::instance()->prepareTable();
+        return;
+    }
+    if (reconnect != 0)
         return;
     stage::log("sendRoomPackage  error");
     if (CUserManager::instance()->isQuickEntry())

@@ -50,15 +50,19 @@ void CGameModule::prepareTable()
     if (m_gameView || m_preparedView)
         return;
     CGameView::prefetch();
-    // The seat's answer comes with the game loop's next turn at the soonest, two frames on; building the table in
-    // the frame between keeps it out of the frame that shows the table, and gives the largest pictures a frame to
-    // decode first.
-    stage::Scheduler::main().scheduleOnce(PrepareKey, 0, [this] {
-        if (m_gameView || m_preparedView)
+    m_preparedView = CGameView::create();
+    if (!m_preparedView)
+        return;
+    // A part a frame keeps each frame of the way within its time, and the table's building out of the frame that
+    // shows it; the felt, last, has had its picture decoded in the background meanwhile.
+    stage::Scheduler::main().schedule(PrepareKey, {}, [this](float) {
+        if (m_preparedView && m_preparedView->buildPart())
             return;
-        m_preparedView = CGameView::create();
-        if (m_preparedView)
+        stage::Scheduler::main().unschedule(PrepareKey);
+        if (m_preparedView && m_preparedView->finishBuilding())
             m_preparedView->prepareDrawing();
+        else
+            m_preparedView = nullptr;
     });
 }
 
@@ -68,6 +72,8 @@ void CGameModule::actEnterGame(std::uint32_t user, std::uint16_t table, ChairId 
     {
         stage::Scheduler::main().unschedule(PrepareKey);
         m_gameView = m_preparedView ? std::exchange(m_preparedView, nullptr) : stage::Ref(CGameView::create());
+        if (m_gameView && !m_gameView->finishBuilding())
+            m_gameView = nullptr;
         if (!m_gameView)
             return;
         m_gameView->open();

@@ -27,7 +27,7 @@ public:
     /// Joins the game manager's and the chat manager's listeners and hears the friend manager at the table; joining
     /// again has no effect.
     void init();
-    /// Gets the table ready while the room server seats the player.
+    /// Gets the table ready, a part a frame, while the room server logs the player on and seats him.
     void prepareTable();
 
     CGameView* get_m_gameView() const { return m_gameView.get(); }

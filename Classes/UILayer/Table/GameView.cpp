@@ -117,38 +117,43 @@ void CGameView::initView()
     m_pDisplay = ViewRecipe::addWidgetLayer(*still, 0, touchPriority());
     stage::TextureCache::instance().loadAsync(ChatPicture,
                                               [view = stage::Ref<CGameView>(this)](auto) { view->aysnLoadCallback(); });
+}
 
-    stage::Widget* table = stage::loadLayout(ViewRecipe::layoutPath("04_gameTable"));
+bool CGameView::buildPart()
+{
+    switch (m_nextPart)
+    {
+    case Part::Controls: m_nextPart = buildControls() ? Part::Seats : Part::Failed; break;
+    case Part::Seats:
+        makeSeats();
+        m_nextPart = Part::Felt;
+        break;
+    case Part::Felt: m_nextPart = buildFelt() ? Part::Done : Part::Failed; break;
+    case Part::Done:
+    case Part::Failed: return false;
+    }
+    return m_nextPart != Part::Done && m_nextPart != Part::Failed;
+}
+
+bool CGameView::finishBuilding()
+{
+    while (buildPart())
+        ;
+    return m_nextPart == Part::Done;
+}
+
+bool CGameView::buildControls()
+{
     stage::Widget* controls = stage::loadLayout(ViewRecipe::layoutPath("04_gameTable_controlLayer"));
-    if (!table || !controls)
-    {
-        m_pDisplay = nullptr;
-        return;
-    }
-    m_pDisplay->addChild(table);
+    if (!controls || !wireControls(*controls))
+        return false;
     m_pDisplay->addChild(controls, 1);
+    return true;
+}
 
-    m_pWaitingFor = table->find<stage::Label>("lab_bmf_waitingFor");
-    m_pBrand = table->find("lab_brand");
-    m_pTableBlind = table->find<stage::Label>("lab_bmf_tableBlind");
-    m_pTableScore = table->find<stage::Label>("lab_bmf_tableScore");
-    m_pTableScoreBg = table->find("img_tableScoreBg");
-    m_pTableChipIco = table->find("img_tableChipIco");
-    m_pChange = table->find<stage::Button>("btnChange");
-    for (std::size_t slot = 0; slot < CENTER_CARD_COUNT; ++slot)
-        m_pCenterCards[slot] = table->find<stage::ImageView>(stage::format("%s%d", "img_poker_", slot + 1));
-    if (m_pWaitingFor)
-    {
-        showWaiting(true);
-        m_pWaitingFor->setText(languageText("WaitForStart"));
-    }
-    for (stage::Widget* pot : {static_cast<stage::Widget*>(m_pTableScore), m_pTableScoreBg, m_pTableChipIco})
-        if (pot)
-            pot->setVisible(false);
-    if (m_pChange)
-        m_pChange->setClickListener([this](stage::Widget&) { onClickSwitchTableHanlder(); });
-
-    m_pMsg = controls->find<stage::Button>("btn_msg");
+bool CGameView::wireControls(stage::Widget& controls)
+{
+    m_pMsg = controls.find<stage::Button>("btn_msg");
     if (m_pMsg)
     {
         m_pMsg->setTouchable(true);
@@ -157,44 +162,39 @@ void CGameView::initView()
                 onClickChatHanlder();
         });
     }
-    if (auto* menu = controls->find<stage::Button>("btn_gameMenu"))
+    if (auto* menu = controls.find<stage::Button>("btn_gameMenu"))
         menu->setClickListener([this](stage::Widget&) { touchToBack(); });
-    if (auto* friends = controls->find<stage::Button>("btn_inviteFriends"))
+    if (auto* friends = controls.find<stage::Button>("btn_inviteFriends"))
     {
         friends->setTouchable(true);
         friends->setVisible(true);
         friends->setClickListener([this](stage::Widget&) { onClickFriend(); });
     }
-    if (auto* myChip = controls->find<stage::Button>("btn_myChip"))
+    if (auto* myChip = controls.find<stage::Button>("btn_myChip"))
         myChip->setClickListener([this](stage::Widget&) { onClickAutoAdd(); });
-    m_pFold = controls->find<stage::Button>("btn_fold");
-    m_pCall = controls->find<stage::Button>("btn_call");
-    m_pRaise = controls->find<stage::Button>("btn_raise");
+    m_pFold = controls.find<stage::Button>("btn_fold");
+    m_pCall = controls.find<stage::Button>("btn_call");
+    m_pRaise = controls.find<stage::Button>("btn_raise");
     for (std::size_t i = 0; i < 3; ++i)
     {
-        m_pFixedRaises[i] = controls->find<stage::Button>(stage::format("btn_fixedValueRaise_%d", i + 1));
-        m_pFixedRaiseTexts[i] = controls->find<stage::Label>(stage::format("lab_bmf_fixedValueRaise_%d", i + 1));
+        m_pFixedRaises[i] = controls.find<stage::Button>(stage::format("btn_fixedValueRaise_%d", i + 1));
+        m_pFixedRaiseTexts[i] = controls.find<stage::Label>(stage::format("lab_bmf_fixedValueRaise_%d", i + 1));
     }
-    m_pAutoCheckOrFold = controls->find<stage::CheckBox>("chb_autoCheckOrFold");
-    m_pAutoCall = controls->find<stage::CheckBox>("chb_autoCall");
-    m_pAutoCallAny = controls->find<stage::CheckBox>("chb_autoCallAny");
-    m_pCallText = controls->find<stage::Label>("lab_bmf_call");
-    m_pFoldText = controls->find<stage::Label>("lab_bmf_fold");
-    m_pRaiseText = controls->find<stage::Label>("lab_bmf_raise");
-    m_pAutoCheckOrFoldText = controls->find<stage::Label>("lab_bmf_autoCheckOrFold");
-    m_pAutoCallText = controls->find<stage::Label>("lab_bmf_autoCall");
-    m_pAutoCallAnyText = controls->find<stage::Label>("lab_bmf_autoCallAny");
+    m_pAutoCheckOrFold = controls.find<stage::CheckBox>("chb_autoCheckOrFold");
+    m_pAutoCall = controls.find<stage::CheckBox>("chb_autoCall");
+    m_pAutoCallAny = controls.find<stage::CheckBox>("chb_autoCallAny");
+    m_pCallText = controls.find<stage::Label>("lab_bmf_call");
+    m_pFoldText = controls.find<stage::Label>("lab_bmf_fold");
+    m_pRaiseText = controls.find<stage::Label>("lab_bmf_raise");
+    m_pAutoCheckOrFoldText = controls.find<stage::Label>("lab_bmf_autoCheckOrFold");
+    m_pAutoCallText = controls.find<stage::Label>("lab_bmf_autoCall");
+    m_pAutoCallAnyText = controls.find<stage::Label>("lab_bmf_autoCallAny");
     const bool complete = m_pMsg && m_pFold && m_pCall && m_pRaise && m_pFixedRaises[0] && m_pFixedRaises[1] &&
                           m_pFixedRaises[2] && m_pAutoCheckOrFold && m_pAutoCall && m_pAutoCallAny && m_pCallText &&
                           m_pFoldText && m_pRaiseText && m_pFixedRaiseTexts[0] && m_pFixedRaiseTexts[1] &&
-                          m_pFixedRaiseTexts[2] && m_pAutoCheckOrFoldText && m_pAutoCallText && m_pAutoCallAnyText &&
-                          m_pChange && m_pTableScore && m_pTableScoreBg && m_pTableChipIco && m_pTableBlind &&
-                          std::ranges::all_of(m_pCenterCards, [](auto* card) { return card != nullptr; });
+                          m_pFixedRaiseTexts[2] && m_pAutoCheckOrFoldText && m_pAutoCallText && m_pAutoCallAnyText;
     if (!complete)
-    {
-        m_pDisplay = nullptr;
-        return;
-    }
+        return false;
 
     m_pFold->setClickListener([this](stage::Widget&) { onGiveupClick(); });
     m_pCall->setClickListener([this](stage::Widget&) { onClickFollowHanlder(); });
@@ -229,8 +229,37 @@ void CGameView::initView()
     m_pFixedRaiseTexts[0]->setText(languageText("Word_APot"));
     m_pFixedRaiseTexts[1]->setText(languageText("Word_QuadrupleBigBlind"));
     m_pFixedRaiseTexts[2]->setText(languageText("Word_TripleBigBlind"));
+    return true;
+}
 
-    makeSeats();
+bool CGameView::buildFelt()
+{
+    stage::Widget* table = stage::loadLayout(ViewRecipe::layoutPath("04_gameTable"));
+    if (!table)
+        return false;
+    m_pDisplay->addChild(table);
+
+    m_pWaitingFor = table->find<stage::Label>("lab_bmf_waitingFor");
+    m_pBrand = table->find("lab_brand");
+    m_pTableBlind = table->find<stage::Label>("lab_bmf_tableBlind");
+    m_pTableScore = table->find<stage::Label>("lab_bmf_tableScore");
+    m_pTableScoreBg = table->find("img_tableScoreBg");
+    m_pTableChipIco = table->find("img_tableChipIco");
+    m_pChange = table->find<stage::Button>("btnChange");
+    for (std::size_t slot = 0; slot < CENTER_CARD_COUNT; ++slot)
+        m_pCenterCards[slot] = table->find<stage::ImageView>(stage::format("%s%d", "img_poker_", slot + 1));
+    if (!m_pChange || !m_pTableScore || !m_pTableScoreBg || !m_pTableChipIco || !m_pTableBlind ||
+        !std::ranges::all_of(m_pCenterCards, [](auto* card) { return card != nullptr; }))
+        return false;
+    if (m_pWaitingFor)
+    {
+        showWaiting(true);
+        m_pWaitingFor->setText(languageText("WaitForStart"));
+    }
+    for (stage::Widget* pot : {static_cast<stage::Widget*>(m_pTableScore), m_pTableScoreBg, m_pTableChipIco})
+        pot->setVisible(false);
+    m_pChange->setClickListener([this](stage::Widget&) { onClickSwitchTableHanlder(); });
+
     for (std::size_t slot = 0; slot < CENTER_CARD_COUNT; ++slot)
     {
         auto* back = stage::create<stage::Sprite>(themed("tables/pokers/back.png"));
@@ -240,6 +269,7 @@ void CGameView::initView()
         m_pDisplay->addChild(back, CenterBackZ);
         m_pCenterBacks[slot] = back;
     }
+    return true;
 }
 
 void CGameView::initSound()

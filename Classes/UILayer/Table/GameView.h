@@ -36,9 +36,14 @@ public:
     static constexpr int RaiseTag = 10, AllInTag = 100;
     static constexpr int ChatPanelZ = 25;
 
-    /// Builds the table from its layouts, with its seats and centre cards; what needs the player's seat waits for
-    /// `open`, so that the table can be built while the room server seats him.
+    /// Builds the table's frame. Its parts follow, one a call of `buildPart` or all at once, and what needs the
+    /// player's seat waits for `open`, so that the table can be built over the frames in which he gets his seat.
     static CGameView* create() { return make<CGameView>(); }
+    /// Builds the next part of the table, the control strip, the seats, then the felt with the centre cards and the
+    /// pot: whether a part is left. A part that its layout lacks ends the building unfinished.
+    bool buildPart();
+    /// Builds the parts still to come: whether the table has them all, which `open` needs.
+    bool finishBuilding();
     /// Decodes the table's largest pictures in the background, while the player is on the way to a seat.
     static void prefetch();
     bool init() override;
@@ -113,6 +118,19 @@ public:
 
 private:
     void initView();
+    /// The parts that the table is built in, in their order.
+    enum class Part
+    {
+        Controls,
+        Seats,
+        Felt,
+        Done,
+        Failed,
+    };
+    bool buildControls();
+    /// Finds the control strip's buttons and texts and gives them their handlers; false when one is missing.
+    bool wireControls(stage::Widget& controls);
+    bool buildFelt();
     void initSound();
     void autoAddScoreCheck();
     void makeSeats();
@@ -165,6 +183,7 @@ private:
     std::string languageText(std::string_view key) const;
 
     stage::WidgetLayer* m_pDisplay = nullptr;
+    Part m_nextPart = Part::Controls;
     CChatView* m_pChatView = nullptr;
     bool m_bChatPanelLater = false;
     std::int32_t m_iMyChair = INVALID_CHAIR;
