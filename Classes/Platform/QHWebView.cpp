@@ -34,8 +34,8 @@ std::vector<std::int32_t> numbers(jobject view, const char* method, const char* 
 bool copyPixels(jobject view, QHWebView::Picture& picture)
 {
     JNIEnv* env = stage::java::environment();
-    const auto bytes = static_cast<jlong>(picture.argb.size() * sizeof(std::uint32_t));
-    jobject buffer = env ? env->NewDirectByteBuffer(picture.argb.data(), bytes) : nullptr;
+    const auto bytes = static_cast<jlong>(picture.pixels().size_bytes());
+    jobject buffer = env ? env->NewDirectByteBuffer(picture.argb.get(), bytes) : nullptr;
     if (!buffer)
         return false;
     const std::vector<std::int32_t> copied = numbers(view, "copyFrame", "(Ljava/nio/ByteBuffer;)[I", buffer);
@@ -92,9 +92,10 @@ std::optional<QHWebView::Picture> QHWebView::latestPicture(std::int32_t& version
     const std::vector<std::int32_t> place = numbers(view->get(), "rectangle", "()[I");
     if (place.size() != 4 || place[2] <= 0 || place[3] <= 0)
         return std::nullopt;
-    Picture picture{
-        place[0], place[1], place[2], place[3],
-        std::vector<std::uint32_t>(static_cast<std::size_t>(place[2]) * static_cast<std::size_t>(place[3]))};
+    // The page's copy fills every pixel, so none is cleared before it.
+    Picture picture{place[0], place[1], place[2], place[3],
+                    std::make_shared_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(place[2]) *
+                                                                    static_cast<std::size_t>(place[3]))};
     // A page drawn anew in another place in between is taken in a later frame.
     if (!copyPixels(view->get(), picture))
         return std::nullopt;

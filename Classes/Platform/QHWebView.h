@@ -4,18 +4,25 @@
 #include <stage/Object.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 class QHWebView : public stage::Object
 {
 public:
-    /// The page as the Java layer drew it: where it stands on the screen and its pixels, ARGB row after row.
+    /// The page as the Java layer drew it: where it stands on the screen and its pixels, ARGB row after row, held so
+    /// that a texture can keep them rather than copy them.
     struct Picture
     {
         std::int32_t x = 0, y = 0, width = 0, height = 0;
-        std::vector<std::uint32_t> argb;
+        std::shared_ptr<std::uint32_t[]> argb;
+
+        std::span<std::uint32_t> pixels() const
+        {
+            return {argb.get(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height)};
+        }
     };
 
     /// The page when it was drawn anew since `version`, which then moves on; nothing while no page is shown.

@@ -59,7 +59,7 @@ void WebPageView::refresh()
     auto picture = QHWebView::latestPicture(m_version);
     if (!picture)
         return;
-    const auto bytes = std::as_bytes(std::span(picture->argb));
+    const auto bytes = std::as_bytes(picture->pixels());
     const std::span pixels(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     const int stride = picture->width * 4;
     // Java's ARGB words lie in memory as blue, green, red, alpha; the page is opaque, so multiplying changes nothing.
@@ -70,8 +70,9 @@ void WebPageView::refresh()
         changed();
     }
     else
-        setTexture(stage::Texture::fromPixels(picture->width, picture->height, pixels, stride,
-                                              stage::PixelFormat::BgraPremultiplied));
+        // A page's first picture is kept by its texture as it is, not copied once more.
+        setTexture(stage::Texture::fromKept(picture->width, picture->height, picture->argb, pixels, stride,
+                                            stage::PixelFormat::BgraPremultiplied));
 
     // The rectangle is in window pixels from the top left, as a device places its views.
     const stage::Vec2 scale = pixelsPerUnit();

@@ -306,7 +306,7 @@ TEST_F(JavaLayer, TheWebViewShowsWebPagesOnlyAndAlwaysFinishes)
     const auto picture = QHWebView::latestPicture(version);
     ASSERT_TRUE(picture);
     EXPECT_EQ(std::tuple(picture->x, picture->y, picture->width, picture->height), std::tuple(100, 50, 400, 300));
-    EXPECT_TRUE(std::ranges::any_of(picture->argb, [](std::uint32_t pixel) { return pixel != 0xFFFFFFFF; }));
+    EXPECT_TRUE(std::ranges::any_of(picture->pixels(), [](std::uint32_t pixel) { return pixel != 0xFFFFFFFF; }));
     EXPECT_FALSE(QHWebView::latestPicture(version));
     QHWebView::tap(20, 15);
     EXPECT_TRUE(stage::java::callMethod(webView->get(), "com/vx/vizeduv/WebView", "settle", "()V"));

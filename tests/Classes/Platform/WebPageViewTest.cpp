@@ -4,6 +4,7 @@
 #include "Classes/VxLib/TestWebServer.h"
 
 #include <stage/Keyboard.h>
+#include <stage/TextureCache.h>
 
 namespace
 {
@@ -99,17 +100,25 @@ TEST_F(WebPage, ShowsThePageInItsRectangleOverTheGameAndTheMaskGoesWhenItHasLoad
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->screenBox(), PageOnScreen);
     EXPECT_FALSE(ui().isLoadingShown());
+    const auto inked = [](const stage::Image& shot) {
+        int count = 0;
+        for (int y = 50; y < 450; ++y)
+            for (int x = 100; x < 700; ++x)
+                count += !white(shot.at(x, y));
+        return count;
+    };
     const stage::Image shot = harness.shot();
     // The page's white ground fills its rectangle from the corner; the game shows around it.
     EXPECT_TRUE(white(shot.at(101, 51)));
     EXPECT_TRUE(white(shot.at(698, 448)));
     EXPECT_FALSE(white(shot.at(98, 51)));
     EXPECT_FALSE(white(shot.at(702, 448)));
-    int inked = 0;
-    for (int y = 50; y < 450; ++y)
-        for (int x = 100; x < 700; ++x)
-            inked += !white(shot.at(x, y));
-    EXPECT_GT(inked, 500) << "the page's text is drawn";
+    EXPECT_GT(inked(shot), 500) << "the page's text is drawn";
+    // A lost drawing context takes the page's pixels from its picture again.
+    stage::TextureCache::instance().reloadAll();
+    const stage::Image again = harness.shot();
+    EXPECT_TRUE(white(again.at(101, 51)));
+    EXPECT_EQ(inked(again), inked(shot));
 
     ui().removeWebView();
     harness.run(Harness::Frame);
