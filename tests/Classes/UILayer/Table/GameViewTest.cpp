@@ -129,6 +129,27 @@ TEST_F(TableOnScreen, APlayerSeesTheHandsAndPlaysThemByTaps)
     EXPECT_TRUE(harness.shot("table-play.png"));
 }
 
+TEST_F(TableOnScreen, ASeatThatComesBeforeTheTableBuiltAheadIsWholeOpensTheWholeTable)
+{
+    logOn();
+    CGameModule::instance()->prepareTable();
+    // The logon's answer, the sit-down and the seat, with no frame between to build any part of the table.
+    for (int trip = 0; trip < 2; ++trip)
+    {
+        deliverToServer(20);
+        drainClient();
+    }
+    ASSERT_TRUE(view());
+    EXPECT_TRUE(isChair(static_cast<ChairId>(view()->getMyChairID())));
+    harness.run(1);
+    for (const char* part : {"img_felt", "btn_msg", "img_poker_1"})
+        EXPECT_TRUE(view()->findByName(part)) << part;
+    for (ChairId chair = 0; chair < MAX_CHAIR; ++chair)
+        EXPECT_TRUE(view()->getChairItem(chair)) << "chair " << chair;
+    playUntil([this] { return handsEnded >= 1 && tapped >= 1; }, 3min);
+    EXPECT_GE(tapped, 1);
+}
+
 TEST_F(TableOnScreen, EachSeatShowsItsPlayersHead)
 {
     logOn();
