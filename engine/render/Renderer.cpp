@@ -239,13 +239,15 @@ struct KeptDrawings::State
     std::vector<int> stillFor;
     std::vector<bool> pictured;
     std::size_t picturedCount = 0;
-    /// The picture, kept for making it again when what it holds changes, and the generation of its pixels when it
-    /// was made, none while it holds nothing.
+    /// The picture, kept for making it again when what it holds changes, and its copy that is drawn where the
+    /// graphics library can copy it; the generation of the pixels drawn when it was made, none while it holds nothing.
     Ref<Texture> picture;
+    Ref<Texture> copy;
     std::uint64_t pictureGeneration = 0;
     Box pictureBox;
 
-    bool holds() const { return picture && pictureGeneration != 0 && picture->generation() == pictureGeneration; }
+    const Texture& drawn() const { return copy ? *copy : *picture; }
+    bool holds() const { return picture && pictureGeneration != 0 && drawn().generation() == pictureGeneration; }
 };
 
 KeptDrawings::KeptDrawings() : m_state(std::make_unique<State>()) {}
@@ -503,8 +505,8 @@ void Renderer::drawFromPicture(KeptDrawings::State& kept, const std::vector<int>
                                       {{b.right, b.bottom}, white, {1, 1}},
                                       {{b.left, b.bottom}, white, {0, 1}}};
         static constexpr int order[] = {0, 1, 2, 0, 2, 3};
-        const Drawing picture{.texture = kept.picture.get(),
-                              .native = static_cast<SDL_Texture*>(kept.picture->native()),
+        const Drawing picture{.texture = &kept.drawn(),
+                              .native = static_cast<SDL_Texture*>(kept.drawn().native()),
                               .mode = blendMode(Blend::Normal, true),
                               .box = {b.left - BoxMargin, b.top - BoxMargin, b.right + BoxMargin, b.bottom + BoxMargin},
                               .pixels = (double(b.right) - b.left) * (double(b.bottom) - b.top)};
@@ -539,7 +541,10 @@ bool Renderer::paint(KeptDrawings::State& kept, const std::vector<bool>& marked)
         if (marked[i])
             place(now.drawings[i], now.verticesOf(now.drawings[i]), now.indicesOf(now.drawings[i]), box.left, box.top);
     popTarget();
-    kept.pictureGeneration = kept.picture->generation();
+    // The graphics library draws a texture that it never drew into much more cheaply than its own target, in every
+    // frame, where copying it costs once.
+    kept.copy = Texture::copyOf(*kept.picture, std::move(kept.copy));
+    kept.pictureGeneration = kept.drawn().generation();
     kept.pictureBox = box;
     return true;
 }

@@ -7,10 +7,12 @@
 #include "render/ShelfPacker.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <string_view>
 
 namespace stage
 {
@@ -50,6 +52,69 @@ SDL_Texture* make(int width, int height, Uint32 format, int access, Filtering fi
         SDL_SetTextureScaleMode(texture, filtering == Filtering::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return texture;
 }
+
+/// The graphics library's own calls for copying between its textures, where SDL draws through it.
+struct CardCopy
+{
+    PFNGLCOPYIMAGESUBDATAPROC copyImage = nullptr;
+    void(APIENTRY* getInteger)(GLenum, GLint*) = nullptr;
+    GLenum(APIENTRY* error)() = nullptr;
+    /// A copy failed once: the library cannot do it, and is not asked again.
+    bool failed = false;
+
+    bool usable() const { return copyImage && getInteger && error && !failed; }
+
+    /// Looked up once, as the window and its renderer stay until the process ends.
+    static CardCopy& of(SDL_Renderer* renderer)
+    {
+        static CardCopy calls = [renderer] {
+            CardCopy found;
+            SDL_RendererInfo info{};
+            const std::string_view name = SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "";
+            if (name != "opengl" && name != "opengles2")
+                return found;
+            const auto call = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+            found.copyImage = reinterpret_cast<PFNGLCOPYIMAGESUBDATAPROC>(call("glCopyImageSubData"));
+            found.getInteger = reinterpret_cast<decltype(found.getInteger)>(call("glGetIntegerv"));
+            found.error = reinterpret_cast<decltype(found.error)>(call("glGetError"));
+            return found;
+        }();
+        return calls;
+    }
+
+    /// The library's name of a texture, bound for a moment through SDL, which keeps it; 0 where SDL keeps it in a
+    /// larger texture or one of another kind, which a copy of its whole size would not match.
+    GLuint nameOf(SDL_Texture* texture) const
+    {
+        float width = 0, height = 0;
+        if (SDL_GL_BindTexture(texture, &width, &height) != 0)
+            return 0;
+        GLint name = 0;
+        getInteger(GL_TEXTURE_BINDING_2D, &name);
+        SDL_GL_UnbindTexture(texture);
+        return width == 1 && height == 1 && name > 0 ? static_cast<GLuint>(name) : 0;
+    }
+
+    /// Copies the whole of one texture of that size into another.
+    bool copy(SDL_Texture* from, SDL_Texture* to, int width, int height)
+    {
+        const GLuint source = nameOf(from), destination = nameOf(to);
+        if (!source || !destination)
+            return false;
+        // Errors that SDL left unread are not this copy's.
+        for (int stale = 0; stale < 8; ++stale)
+            if (error() == GL_NO_ERROR)
+                break;
+        copyImage(source, GL_TEXTURE_2D, 0, 0, 0, 0, destination, GL_TEXTURE_2D, 0, 0, 0, 0, width, height, 1);
+        if (const GLenum fault = error(); fault != GL_NO_ERROR)
+        {
+            failed = true;
+            log("Texture::copyOf the graphics library cannot copy textures (error 0x%x)", static_cast<unsigned>(fault));
+            return false;
+        }
+        return true;
+    }
+};
 
 std::vector<std::uint8_t> packed(std::span<const std::uint8_t> pixels, int width, int height, int stride)
 {
@@ -315,6 +380,32 @@ Ref<Texture> Texture::target(int width, int height, Filtering filtering)
     return texture->m_native ? texture : nullptr;
 }
 
+Ref<Texture> Texture::copyOf(const Texture& target, Ref<Texture> into)
+{
+    auto* renderer = static_cast<SDL_Renderer*>(nativeRenderer());
+    if (!renderer || !target.m_target || !target.m_native || !CardCopy::of(renderer).usable())
+        return nullptr;
+    if (!into || into->m_width != target.m_width || into->m_height != target.m_height || !into->m_native)
+    {
+        into = new Texture;
+        into->m_width = target.m_width;
+        into->m_height = target.m_height;
+        into->m_filtering = target.m_filtering;
+        into->m_premultiplied = true;
+        into->remake();
+        if (!into->m_native)
+            return nullptr;
+    }
+    // Drawings gathered earlier in the frame may read the copy's pixels, and SDL may still hold back the drawings into
+    // the target.
+    flushDrawing();
+    SDL_RenderFlush(renderer);
+    if (!CardCopy::of(renderer).copy(handle(target.m_native), handle(into->m_native), target.m_width, target.m_height))
+        return nullptr;
+    into->renew();
+    return into;
+}
+
 void Texture::update(std::span<const std::uint8_t> pixels, int stride, PixelFormat format)
 {
     // A page holds pixels of one format.
@@ -381,7 +472,7 @@ void Texture::remake()
     }
     if (!m_page)
     {
-        m_native = make(m_width, m_height, sdlFormat(m_format), SDL_TEXTUREACCESS_STATIC);
+        m_native = make(m_width, m_height, sdlFormat(m_format), SDL_TEXTUREACCESS_STATIC, m_filtering);
         m_fresh = true;
     }
     // A page is made empty; its pictures fill it.

@@ -59,6 +59,11 @@ public:
                                  std::span<const std::uint8_t> pixels, int stride, PixelFormat format);
     /// A texture that nodes can be drawn into, transparent at first.
     static Ref<Texture> target(int width, int height, Filtering filtering = Filtering::Linear);
+    /// A texture of a target's pixels as they are now, copied on the graphics card into one that was never drawn into,
+    /// which the graphics library draws much more cheaply than its target; `into`, a copy made before, is filled
+    /// again when it has the target's size. Null where the library cannot copy so. After a lost context it is left
+    /// empty, with a new generation, as its target is.
+    static Ref<Texture> copyOf(const Texture& target, Ref<Texture> into = nullptr);
 
     /// Replaces all the pixels; the size must not change, nor the format of a shared one.
     void update(std::span<const std::uint8_t> pixels, int stride, PixelFormat format);

@@ -183,6 +183,26 @@ TEST_F(Kept, ClippedPartsAreDrawnInTurn)
     expectAsDrawnDirectly("clipped");
 }
 
+TEST_F(Kept, FollowsTheScreenToOtherSizes)
+{
+    // The design stretched over the window as it grows and shrinks: the picture of the table at other pixel sizes,
+    // smaller, then larger than the screen, then as it was. The scales put the pictures' edges on no pixel's centre,
+    // which a target and the screen, upside down to each other, would give to different rows.
+    struct Restore
+    {
+        ~Restore() { Director::instance().setDesignSize(Director::DefaultDesignSize); }
+    } restore;
+    for (const float scale : {1.4f, 0.5f, 1.0f})
+    {
+        settle();
+        Director::instance().setDesignSize(Director::DefaultDesignSize * scale);
+        expectAsDrawnDirectly("changed to " + std::to_string(scale));
+        settle();
+        EXPECT_GT(cache->pictured(), 0u);
+        expectAsDrawnDirectly("settled at " + std::to_string(scale));
+    }
+}
+
 TEST_F(Kept, DrawsAgainAfterALostContext)
 {
     settle();
