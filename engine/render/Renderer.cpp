@@ -239,15 +239,19 @@ struct KeptDrawings::State
     std::vector<int> stillFor;
     std::vector<bool> pictured;
     std::size_t picturedCount = 0;
-    /// The picture, kept for making it again when what it holds changes, and its copy that is drawn where the
-    /// graphics library can copy it; the generation of the pixels drawn when it was made, none while it holds nothing.
+    /// The picture, kept for making it again when what it holds changes, and the generation of its pixels when it
+    /// was made, none while it holds nothing.
     Ref<Texture> picture;
-    Ref<Texture> copy;
     std::uint64_t pictureGeneration = 0;
     Box pictureBox;
+    /// A copy of the picture, drawn in its place where the graphics library could copy it, and the generation of its
+    /// pixels when it was copied, none while it is not a copy of the picture as it is.
+    Ref<Texture> copy;
+    std::uint64_t copyGeneration = 0;
 
-    const Texture& drawn() const { return copy ? *copy : *picture; }
-    bool holds() const { return picture && pictureGeneration != 0 && drawn().generation() == pictureGeneration; }
+    bool holds() const { return picture && pictureGeneration != 0 && picture->generation() == pictureGeneration; }
+    bool copied() const { return copy && copyGeneration != 0 && copy->generation() == copyGeneration; }
+    const Texture& drawn() const { return copied() ? *copy : *picture; }
 };
 
 KeptDrawings::KeptDrawings() : m_state(std::make_unique<State>()) {}
@@ -498,6 +502,14 @@ void Renderer::drawFromPicture(KeptDrawings::State& kept, const std::vector<int>
 
     if (std::ranges::find(pictured, true) != pictured.end())
     {
+        // The graphics library draws a texture that it never drew into much more cheaply than its own target, in
+        // every frame. The copy waits for a frame after the making, when the picture's pixels are drawn already and
+        // no thread of the library has to be waited for.
+        if (usable && !kept.copied())
+        {
+            kept.copy = Texture::copyOf(*kept.picture, std::move(kept.copy));
+            kept.copyGeneration = kept.copy ? kept.copy->generation() : 0;
+        }
         const Box& b = kept.pictureBox;
         const SDL_Color white{255, 255, 255, 255};
         const SDL_Vertex corners[] = {{{b.left, b.top}, white, {0, 0}},
@@ -541,10 +553,8 @@ bool Renderer::paint(KeptDrawings::State& kept, const std::vector<bool>& marked)
         if (marked[i])
             place(now.drawings[i], now.verticesOf(now.drawings[i]), now.indicesOf(now.drawings[i]), box.left, box.top);
     popTarget();
-    // The graphics library draws a texture that it never drew into much more cheaply than its own target, in every
-    // frame, where copying it costs once.
-    kept.copy = Texture::copyOf(*kept.picture, std::move(kept.copy));
-    kept.pictureGeneration = kept.drawn().generation();
+    kept.pictureGeneration = kept.picture->generation();
+    kept.copyGeneration = 0;
     kept.pictureBox = box;
     return true;
 }
