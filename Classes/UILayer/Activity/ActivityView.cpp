@@ -22,8 +22,6 @@
 namespace
 {
 
-constexpr int CatcherZ = 1000;
-constexpr int WidgetsZ = 2000;
 constexpr float TabFontSize = 16;
 constexpr float MarkerSeconds = 0.3f;
 /// The web view leaves the top of the window to the dialog's title and tabs.
@@ -48,13 +46,11 @@ bool CActivityView::init()
         return false;
     CLogAnalysisProxy::instance()->postPage();
     ViewRecipe::addBackdrop(*this);
-    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); });
-    m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    m_pWidget = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
+    const ViewRecipe::Modal modal = ViewRecipe::addModal(*this, Layout, [this] { touchToBack(); });
+    m_pLayer = modal.widgets;
+    m_pWidget = modal.panel;
     if (!m_pWidget)
         return false;
-    m_pWidget->setTouchable(true);
-    ViewRecipe::maskOver(*catcher, *m_pWidget);
 
     ViewRecipe::onRelease(m_pWidget->find<stage::Widget>("btnClose"), [this] { touchToBack(); });
     if (auto* list = m_pWidget->find<stage::Widget>("ScrollGift"))

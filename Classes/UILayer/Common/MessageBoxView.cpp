@@ -9,25 +9,13 @@
 #include <stage/Label.h>
 #include <stage/Log.h>
 
-namespace
-{
-
-constexpr int CatcherZ = 1000;
-constexpr int WidgetsZ = 2000;
-
-}
-
 bool CMessageBoxView::init()
 {
     if (!CViewBase::init())
         return false;
-    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { onClose(); });
-    m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    stage::Widget* panel = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
+    stage::Widget* panel = ViewRecipe::addModal(*this, Layout, [this] { onClose(); }).panel;
     if (!panel)
         return false;
-    // Taps on the panel between the buttons stay on the panel.
-    panel->setTouchable(true);
 
     auto* title = panel->find<stage::Label>("lab_bmf_pageName");
     auto* okLabel = panel->find<stage::Label>("lab_bmf_OK");
@@ -110,7 +98,6 @@ void CMessageBoxView::clear()
 {
     // The view itself stays where it was added, empty.
     removeAllChildren(true);
-    m_pLayer = nullptr;
     m_pClose = m_pOk = m_pCancel = nullptr;
     m_pMessage = nullptr;
 }

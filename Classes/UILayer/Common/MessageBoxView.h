@@ -59,7 +59,6 @@ private:
     void onCancel();
     void clear();
 
-    stage::WidgetLayer* m_pLayer = nullptr;
     stage::Button* m_pClose = nullptr;
     stage::Button* m_pOk = nullptr;
     stage::Button* m_pCancel = nullptr;

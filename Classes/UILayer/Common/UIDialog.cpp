@@ -11,9 +11,6 @@
 namespace
 {
 
-constexpr int CatcherZ = 1;
-constexpr int WidgetsZ = 3;
-
 stage::Node* uiRoot()
 {
     return CUIModule::instance()->getRoot();
@@ -66,13 +63,9 @@ UIDialog* UIDialog::create()
 
 bool UIDialog::init()
 {
-    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { close(); }, ViewRecipe::shade());
-    stage::WidgetLayer* widgets = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    stage::Widget* panel = ViewRecipe::addCentredLayout(*widgets, Layout);
+    stage::Widget* panel = ViewRecipe::addModal(*this, Layout, [this] { close(); }, ViewRecipe::shade()).panel;
     if (!panel)
         return false;
-    // Taps on the panel between the buttons stay on the panel.
-    panel->setTouchable(true);
 
     m_pTitle = panel->find<stage::Label>("lab_bmf_pageName");
     m_pOkLabel = panel->find<stage::Label>("lab_bmf_OK");

@@ -30,6 +30,8 @@ constexpr std::string_view TabMarkPicture = "ui/common/friend_type_btn_select.pn
 constexpr float TabScale = 0.5f;
 constexpr float TabGap = 10;
 constexpr int TabZ = 2, TabMarkZ = 3, TabCaptionZ = 4;
+/// A modal view's own layers; what is stacked on the view goes above them.
+constexpr int ModalCatcherZ = 1000, ModalWidgetsZ = 2000;
 
 }
 
@@ -95,6 +97,23 @@ stage::Widget* ViewRecipe::addCentredLayout(stage::Node& parent, std::string_vie
     panel->setPosition({(window.width - size.width) / 2, (window.height - size.height) / 2});
     parent.addChild(panel);
     return panel;
+}
+
+ViewRecipe::Modal ViewRecipe::addModal(stage::WidgetLayer& view, std::string_view layout, std::function<void()> action,
+                                       stage::Node* image, std::string_view frame)
+{
+    Modal modal;
+    modal.catcher = addTapCatcher(view, view.touchPriority(), ModalCatcherZ, std::move(action), image);
+    modal.widgets = addWidgetLayer(view, ModalWidgetsZ, view.touchPriority());
+    if (!frame.empty())
+        addCentredLayout(*modal.widgets, frame);
+    modal.panel = addCentredLayout(*modal.widgets, layout);
+    if (modal.panel)
+    {
+        modal.panel->setTouchable(true);
+        maskOver(*modal.catcher, *modal.panel);
+    }
+    return modal;
 }
 
 void ViewRecipe::addBackdrop(stage::Node& parent)

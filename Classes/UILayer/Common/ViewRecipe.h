@@ -60,6 +60,19 @@ public:
     static stage::Widget* addRowLayout(stage::Node& row, std::string_view name);
     /// The layout's root panel, anchored at its lower left corner and centred in the window; null if it is missing.
     static stage::Widget* addCentredLayout(stage::Node& parent, std::string_view name);
+    /// What a view that stands over the screen is built on, bottom up.
+    struct Modal
+    {
+        stage::Menu* catcher = nullptr;
+        stage::WidgetLayer* widgets = nullptr;
+        /// Null if the layout is missing.
+        stage::Widget* panel = nullptr;
+    };
+    /// The view's tap catcher, showing the image if one is given, with the widget layer above it and the layout
+    /// centred on that, over the frame's layout if one is named; the panel takes the taps on itself, so that the
+    /// action runs only for a tap beside it.
+    static Modal addModal(stage::WidgetLayer& view, std::string_view layout, std::function<void()> action,
+                          stage::Node* image = nullptr, std::string_view frame = {});
     /// The picture that full-window screens stand on; a path of its own, not under the theme root.
     static constexpr std::string_view BackdropPicture = "ui/common/bj.jpg";
     /// The backdrop, anchored at its centre in the middle of the window and sized to it, below what comes later.

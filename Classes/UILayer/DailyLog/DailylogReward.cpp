@@ -12,8 +12,6 @@
 namespace
 {
 
-constexpr int CatcherZ = 1000;
-constexpr int WidgetsZ = 2000;
 constexpr std::uint8_t Bright = 255;
 constexpr std::uint8_t Faint = 100;
 constexpr const char* Claimed = "ui/DailyLog/lingquwan50%.png";
@@ -28,13 +26,9 @@ bool CDailylogReward::init()
         return false;
     CLogAnalysisProxy::instance()->postPage();
     // Taps beside the dialog are swallowed: only a paid claim closes it.
-    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, nullptr, ViewRecipe::shade());
-    stage::WidgetLayer* layer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    m_pWidget = ViewRecipe::addCentredLayout(*layer, Layout);
+    m_pWidget = ViewRecipe::addModal(*this, Layout, nullptr, ViewRecipe::shade()).panel;
     if (!m_pWidget)
         return false;
-    m_pWidget->setTouchable(true);
-    ViewRecipe::maskOver(*catcher, *m_pWidget);
 
     ViewRecipe::setText(m_pWidget->find<stage::Label>("tfReceive"), "Word_Claim");
     ViewRecipe::setText(m_pWidget->find<stage::Label>("tfLogNext"), "LoginNextReward");

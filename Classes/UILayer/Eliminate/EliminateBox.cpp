@@ -21,14 +21,9 @@ bool CEliminateBox::init()
         return false;
     // The table dims behind the box.
     auto* shade = stage::create<stage::ColorLayer>(ShadeColor);
-    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { close(); }, shade);
-    m_pUILayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    m_pPanel = ViewRecipe::addCentredLayout(*m_pUILayer, Layout);
+    m_pPanel = ViewRecipe::addModal(*this, Layout, [this] { close(); }, shade).panel;
     if (!m_pPanel)
         return false;
-    // A tap on the panel is no tap outside it.
-    m_pPanel->setTouchable(true);
-    ViewRecipe::maskOver(*catcher, *m_pPanel);
 
     auto* closeButton = m_pPanel->find<stage::Button>("btnClose");
     auto* again = m_pPanel->find<stage::Button>("btnAgain");
@@ -77,6 +72,5 @@ void CEliminateBox::close()
     const stage::Ref<CEliminateBox> alive(this);
     CSoundManager::instance()->playEffectWithKey("audio_return", false);
     removeAllChildren(true);
-    m_pUILayer = nullptr;
     m_pPanel = nullptr;
 }

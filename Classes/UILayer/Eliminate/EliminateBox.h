@@ -11,8 +11,6 @@ class CEliminateBox : public CViewBase
 {
 public:
     static constexpr std::string_view Layout = "eliminate_result_1";
-    static constexpr int CatcherZ = 1000;
-    static constexpr int WidgetsZ = 2000;
     /// The places that win a trophy of their own and a prize.
     static constexpr std::int32_t PrizePlaces = 3;
     /// Where the place stands when no prize is shown beside it.
@@ -29,6 +27,5 @@ public:
 private:
     void close();
 
-    stage::WidgetLayer* m_pUILayer = nullptr;
     stage::Widget* m_pPanel = nullptr;
 };

@@ -27,8 +27,6 @@ constexpr std::string_view ReturnSound = "audio_return";
 constexpr float ScrollWidth = 1136;
 constexpr float TabFontSize = 20;
 constexpr float SelectSeconds = 0.3f;
-constexpr int MaskZ = 1000;
-constexpr int PanelZ = 2000;
 
 CFriendManager* friends()
 {
@@ -53,9 +51,7 @@ bool CFriendView::init()
     if (!CViewBase::init())
         return false;
     CLogAnalysisProxy::instance()->postPage();
-    ViewRecipe::addTapCatcher(*this, touchPriority(), MaskZ, {});
-    stage::WidgetLayer* panel = ViewRecipe::addWidgetLayer(*this, PanelZ, touchPriority());
-    m_pLayout = ViewRecipe::addCentredLayout(*panel, Layout);
+    m_pLayout = ViewRecipe::addModal(*this, Layout, nullptr).panel;
     if (!m_pLayout)
         return false;
     PlazaWidgets::onRelease(*m_pLayout, "btnClose", [this] { touchToBack(); }, false);

@@ -27,7 +27,6 @@ constexpr float BadgeScale = 0.5f;
 /// The page lies below a band of this many of the design's rows.
 constexpr float BandRows = 130;
 constexpr float DesignRows = 640;
-constexpr int WidgetZ = 2;
 
 }
 
@@ -51,9 +50,7 @@ bool CMailView::init()
     if (!CViewBase::init())
         return false;
     CLogAnalysisProxy::instance()->postPage();
-    ViewRecipe::addTapCatcher(*this, touchPriority(), 0, {});
-    stage::WidgetLayer* widgets = ViewRecipe::addWidgetLayer(*this, WidgetZ, touchPriority());
-    m_pMail = ViewRecipe::addCentredLayout(*widgets, Layout);
+    m_pMail = ViewRecipe::addModal(*this, Layout, nullptr).panel;
     if (!m_pMail)
         return false;
     PlazaWidgets::onRelease(*m_pMail, "btn_back", [this] { onClickMailBack(); }, false);

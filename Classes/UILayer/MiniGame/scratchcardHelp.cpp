@@ -16,26 +16,14 @@
 
 #include <cmath>
 
-namespace
-{
-
-constexpr int CatcherZ = 1;
-constexpr int WidgetsZ = 3;
-
-}
-
 bool CscratchcardHelp::init()
 {
     if (!CViewBase::init())
         return false;
     CLogAnalysisProxy::instance()->postPage();
-    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { close(); });
-    m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    stage::Widget* panel = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
+    stage::Widget* panel = ViewRecipe::addModal(*this, Layout, [this] { close(); }).panel;
     if (!panel)
         return false;
-    panel->setTouchable(true);
-    ViewRecipe::maskOver(*catcher, *panel);
 
     m_pBtnToScratch = panel->find<stage::Button>("btnToScratch");
     m_pPrice = panel->find<stage::Label>("tfTavoCount");

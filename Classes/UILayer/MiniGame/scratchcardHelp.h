@@ -28,7 +28,6 @@ private:
     void onBuy();
     void close();
 
-    stage::WidgetLayer* m_pLayer = nullptr;
     stage::Button* m_pBtnToScratch = nullptr;
     stage::Label* m_pPrice = nullptr;
 };

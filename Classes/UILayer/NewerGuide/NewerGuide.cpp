@@ -25,8 +25,6 @@
 namespace
 {
 
-constexpr int CatcherZ = 1000;
-constexpr int WidgetsZ = 2000;
 constexpr int PagesZ = 3;
 constexpr int BoxesZ = 4;
 /// The pages leave the top of the window to the title and the dots.
@@ -48,9 +46,7 @@ bool CNewerGuide::init()
     CLogAnalysisProxy::instance()->postPage();
     stage::log("CNewerGuide::init ^^^^^   1");
     const stage::Size window = stage::Director::instance().windowSize();
-    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, nullptr, ViewRecipe::shade());
-    stage::WidgetLayer* layer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    m_pWidget = ViewRecipe::addCentredLayout(*layer, Layout);
+    m_pWidget = ViewRecipe::addModal(*this, Layout, nullptr, ViewRecipe::shade()).panel;
     if (!m_pWidget)
         return false;
     stage::log("CNewerGuide::init ^^^^^   2");
@@ -181,12 +177,9 @@ bool CGuideSelect::init()
 {
     if (!CViewBase::init())
         return false;
-    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, nullptr, ViewRecipe::shade());
-    m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    stage::Widget* panel = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
+    stage::Widget* panel = ViewRecipe::addModal(*this, Layout, nullptr, ViewRecipe::shade()).panel;
     if (!panel)
         return false;
-    panel->setTouchable(true);
     ViewRecipe::setText(panel->find<stage::Label>("tfVeteran"), "Word_Veteran");
     ViewRecipe::setText(panel->find<stage::Label>("tfNovice"), "Word_Novice");
     ViewRecipe::onRelease(panel->find<stage::Widget>("btnVeteran"), [this] { onBtnVeteranClick(); });

@@ -59,6 +59,4 @@ public:
 
 private:
     void empty();
-
-    stage::WidgetLayer* m_pLayer = nullptr;
 };

@@ -27,8 +27,6 @@ constexpr std::string_view Layout = "ranking_list_layer_1";
 constexpr float TabFontSize = 20;
 constexpr float SelectSeconds = 0.3f;
 constexpr float FirstRequestDelay = 0.1f;
-constexpr int MaskZ = 1000;
-constexpr int PanelZ = 2000;
 constexpr std::int32_t WorldTag = 0, FriendTag = 1;
 
 CSettingManager* rankings()
@@ -48,12 +46,9 @@ bool CRankingView::init()
     if (!CViewBase::init())
         return false;
     CLogAnalysisProxy::instance()->postPage();
-    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), MaskZ, [this] { touchToBack(); });
-    stage::WidgetLayer* panel = ViewRecipe::addWidgetLayer(*this, PanelZ, touchPriority());
-    m_pLayout = ViewRecipe::addCentredLayout(*panel, Layout);
-    if (!m_pLayout || !catcher)
+    m_pLayout = ViewRecipe::addModal(*this, Layout, [this] { touchToBack(); }).panel;
+    if (!m_pLayout)
         return false;
-    ViewRecipe::maskOver(*catcher, *m_pLayout);
 
     m_pFriend = m_pLayout->find<stage::CheckBox>("cBoxFriend");
     m_pWorld = m_pLayout->find<stage::CheckBox>("cBoxWord");

@@ -30,8 +30,6 @@
 namespace
 {
 
-constexpr int CatcherZ = 1;
-constexpr int WidgetsZ = 3;
 constexpr int FaceUpZ = 20;
 constexpr float HalfTurn = 0.2f;
 constexpr float PopInSeconds = 0.1f;
@@ -70,14 +68,9 @@ bool CStoreView::init()
         return false;
     CLogAnalysisProxy::instance()->postPage();
     CLogAnalysisProxy::instance()->postEvent("StoreView");
-    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { onClose(); });
-    m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    ViewRecipe::addCentredLayout(*m_pLayer, BackgroundLayout);
-    m_pRoot = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
+    m_pRoot = ViewRecipe::addModal(*this, Layout, [this] { onClose(); }, nullptr, BackgroundLayout).panel;
     if (!m_pRoot)
         return false;
-    m_pRoot->setTouchable(true);
-    ViewRecipe::maskOver(*catcher, *m_pRoot);
 
     m_pNavList = m_pRoot->find<stage::ScrollView>("sv_NavList");
     m_pItemList = m_pRoot->find<stage::ScrollView>("sv_ItemList");

@@ -107,7 +107,6 @@ private:
     void initGooglePayIAP();
     void showBalances();
 
-    stage::WidgetLayer* m_pLayer = nullptr;
     stage::Widget* m_pRoot = nullptr;
     stage::ScrollView* m_pNavList = nullptr;
     stage::ScrollView* m_pItemList = nullptr;

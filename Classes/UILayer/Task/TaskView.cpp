@@ -17,8 +17,6 @@
 namespace
 {
 
-constexpr int CatcherZ = 1000;
-constexpr int WidgetsZ = 2000;
 constexpr float LoadingSeconds = 30;
 constexpr float TabFontSize = 16;
 
@@ -31,13 +29,11 @@ bool CTaskView::init()
     CLogAnalysisProxy::instance()->postPage();
     ViewRecipe::addBackdrop(*this);
 
-    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); });
-    m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    m_pRoot = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
+    const ViewRecipe::Modal modal = ViewRecipe::addModal(*this, Layout, [this] { touchToBack(); });
+    m_pLayer = modal.widgets;
+    m_pRoot = modal.panel;
     if (!m_pRoot)
         return false;
-    m_pRoot->setTouchable(true);
-    ViewRecipe::maskOver(*catcher, *m_pRoot);
 
     m_pBtnClose = m_pRoot->find<stage::Widget>("btnClose");
     m_pList = m_pRoot->find<stage::ScrollView>("ScrollGift");

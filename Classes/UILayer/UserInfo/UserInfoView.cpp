@@ -28,7 +28,6 @@ constexpr std::string_view ReturnSound = "audio_return";
 constexpr std::int32_t FirstPresetFace = 1, LastPresetFace = 4;
 constexpr std::uint8_t FirstKind = 1, LastKind = 4;
 constexpr std::uint8_t Man = 1;
-constexpr int CatcherZ = 1, LayerZ = 3;
 constexpr float MarkScale = 1.0f;
 
 std::string themed(std::string_view path)
@@ -69,17 +68,9 @@ bool CUserInfoView::init()
 
 void CUserInfoView::initView()
 {
-    stage::Menu* catcher =
-        ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { onBtnCloseClickHanlder(); });
-    stage::WidgetLayer* layer = ViewRecipe::addWidgetLayer(*this, LayerZ, touchPriority());
-    ViewRecipe::addCentredLayout(*layer, Background);
-    m_pLayout = ViewRecipe::addCentredLayout(*layer, Layout);
+    m_pLayout = ViewRecipe::addModal(*this, Layout, [this] { onBtnCloseClickHanlder(); }, nullptr, Background).panel;
     if (!m_pLayout)
         return;
-    // A touch that ends on the panel belongs to it; one that ends outside closes the view.
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin(m_pLayout->position());
-    catcher->setMaskSize(m_pLayout->contentSize());
     if (auto* close = touchable(m_pLayout, "btn_close", true))
         close->setClickListener([this](stage::Widget&) { onBtnCloseClickHanlder(); });
 
