@@ -21,7 +21,6 @@ namespace
 
 constexpr float PopInSeconds = 0.22f;
 constexpr float PopInFrom = 0.86f;
-constexpr std::string_view PressSound = "audio_button";
 constexpr float CaptionMargin = 12;
 /// Dark enough that the panel stands out, light enough that the screen behind still tells where the player is.
 constexpr stage::Color4 ShadeColor{0, 0, 0, 170};
@@ -134,13 +133,15 @@ void ViewRecipe::maskOver(stage::Menu& catcher, const stage::Node& panel)
     catcher.setMaskSize(panel.contentSize());
 }
 
-void ViewRecipe::onRelease(stage::Widget* button, std::function<void()> handler)
+void ViewRecipe::onRelease(stage::Widget* button, std::function<void()> handler, bool sound)
 {
     if (!button)
         return;
-    CSoundManager::instance()->preloadEffectWithKey(std::string(PressSound));
-    button->setClickListener([handler = std::move(handler)](stage::Widget&) {
-        CSoundManager::instance()->playEffectWithKey(std::string(PressSound), false);
+    if (sound)
+        CSoundManager::instance()->preloadEffectWithKey(std::string(PressSound));
+    button->setClickListener([handler = std::move(handler), sound](stage::Widget&) {
+        if (sound)
+            CSoundManager::instance()->playEffectWithKey(std::string(PressSound), false);
         if (handler)
             handler();
     });

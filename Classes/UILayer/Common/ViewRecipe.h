@@ -78,8 +78,10 @@ public:
     /// The backdrop, anchored at its centre in the middle of the window and sized to it, below what comes later.
     static void addBackdrop(stage::Node& parent);
 
-    /// A button's release plays the press sound and runs the handler.
-    static void onRelease(stage::Widget* button, std::function<void()> handler);
+    /// What a button plays as it is released.
+    static constexpr std::string_view PressSound = "audio_button";
+    /// A button's release plays the press sound, unless told not to, and runs the handler.
+    static void onRelease(stage::Widget* button, std::function<void()> handler, bool sound = true);
 
     /// Lets the catcher take the taps on the panel too, and run its action only for those beside it.
     static void maskOver(stage::Menu& catcher, const stage::Node& panel);

@@ -1,5 +1,6 @@
 #include "UILayer/Friend/FriendItem.h"
 
+#include "Core/SoundManager.h"
 #include "Core/TextHelpers.h"
 #include "LogicLayer/FriendManager/FriendManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
@@ -45,7 +46,7 @@ bool CFriendItem::init()
     m_pDelete = PlazaWidgets::onRelease(*m_pItem, "btnFriendDel", [this] { onClickFriendDel(); }, false);
     m_pGet = PlazaWidgets::onRelease(*m_pItem, "BtnGetGift", [this] { onClickGetPresend(); }, false);
     ViewRecipe::setLabel(*m_pItem, "tfWinRate", ViewRecipe::text("Word_WinningRate") + ":");
-    CSoundManager::instance()->preloadEffectWithKey(std::string(PlazaWidgets::ClickSound));
+    CSoundManager::instance()->preloadEffectWithKey(std::string(ViewRecipe::PressSound));
     return m_pGive && m_pJoin && m_pDelete && m_pGet;
 }
 
@@ -135,7 +136,7 @@ void CFriendItem::setReceivePresentResult(bool ok)
 void CFriendItem::onClickGivePresend()
 {
     CFriendManager::instance()->onRequestGivePresend(m_dwUserID);
-    CSoundManager::instance()->playEffectWithKey(std::string(PlazaWidgets::ClickSound), false);
+    CSoundManager::instance()->playEffectWithKey(std::string(ViewRecipe::PressSound), false);
 }
 
 void CFriendItem::onClickJoin()
@@ -143,13 +144,13 @@ void CFriendItem::onClickJoin()
     CUIModule::instance()->ShowLoading(std::nullopt, JoinMaskSeconds, true);
     CFriendManager::instance()->setJoinFriendID(m_dwUserID);
     CFriendManager::instance()->onRequestJoinFriendRoom(m_dwUserID);
-    CSoundManager::instance()->playEffectWithKey(std::string(PlazaWidgets::ClickSound), false);
+    CSoundManager::instance()->playEffectWithKey(std::string(ViewRecipe::PressSound), false);
 }
 
 void CFriendItem::onClickFriendDel()
 {
     UIDialog::show("", ViewRecipe::text("FriendDel"), DialogButtons::OkCancel, this, &CFriendItem::callbackFriendDel);
-    CSoundManager::instance()->playEffectWithKey(std::string(PlazaWidgets::ClickSound), false);
+    CSoundManager::instance()->playEffectWithKey(std::string(ViewRecipe::PressSound), false);
 }
 
 void CFriendItem::callbackFriendDel()
@@ -172,5 +173,5 @@ void CFriendItem::onClickGetPresend()
     if (present->dwCanReceive == 0)
         return UIDialog::show("", ViewRecipe::text("ReceivePresentExceed"));
     CFriendManager::instance()->onRequestReceivePresend(m_dwUserID);
-    CSoundManager::instance()->playEffectWithKey(std::string(PlazaWidgets::ClickSound), false);
+    CSoundManager::instance()->playEffectWithKey(std::string(ViewRecipe::PressSound), false);
 }

@@ -1,5 +1,6 @@
 #include "UILayer/Friend/FriendView.h"
 
+#include "Core/SoundManager.h"
 #include "LogicLayer/FriendManager/FriendManager.h"
 #include "ModuleLayer/FriendModule/FriendModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
@@ -35,7 +36,7 @@ CFriendManager* friends()
 
 void playClick()
 {
-    CSoundManager::instance()->playEffectWithKey(std::string(PlazaWidgets::ClickSound), false);
+    CSoundManager::instance()->playEffectWithKey(std::string(ViewRecipe::PressSound), false);
 }
 
 }
@@ -85,7 +86,7 @@ bool CFriendView::init()
 
     actReducePresentCount(friends()->getPresentCount());
     CSoundManager::instance()->preloadEffectWithKey(std::string(ReturnSound));
-    CSoundManager::instance()->preloadEffectWithKey(std::string(PlazaWidgets::ClickSound));
+    CSoundManager::instance()->preloadEffectWithKey(std::string(ViewRecipe::PressSound));
     return true;
 }
 

@@ -86,7 +86,7 @@ void CLoginView::initSound()
 {
     CSoundManager* sound = CSoundManager::instance();
     sound->preloadBackgroundMusicWithKey("audio_back");
-    sound->preloadEffectWithKey(std::string(PlazaWidgets::ClickSound));
+    sound->preloadEffectWithKey(std::string(ViewRecipe::PressSound));
     sound->playBackgroundMusicWithKey("audio_back", true);
 }
 

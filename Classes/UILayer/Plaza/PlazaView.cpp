@@ -1,6 +1,7 @@
 #include "UILayer/Plaza/PlazaView.h"
 
 #include "Core/ImageTemplate.h"
+#include "Core/SoundManager.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/UserManager/UserManager.h"
 #include "ModuleLayer/DialogModule/DialogModule.h"

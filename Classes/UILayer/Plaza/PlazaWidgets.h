@@ -2,7 +2,6 @@
 // button that plays the click sound and runs its action on release.
 #pragma once
 
-#include "Core/SoundManager.h"
 #include "UILayer/Common/ViewRecipe.h"
 
 #include <stage/Button.h>
@@ -15,8 +14,6 @@
 namespace PlazaWidgets
 {
 
-inline constexpr std::string_view ClickSound = "audio_button";
-
 /// The layout on a widget layer of the view's own, centred; null if it is missing.
 inline stage::Widget* addScreen(stage::WidgetLayer& view, std::string_view layout)
 {
@@ -24,7 +21,7 @@ inline stage::Widget* addScreen(stage::WidgetLayer& view, std::string_view layou
     return ViewRecipe::addCentredLayout(*widgets, layout);
 }
 
-/// The named button, touch on, with its action; `sound` plays the click first. Null if the layout lacks it.
+/// The named button, touch on, with its action on release (ViewRecipe::onRelease). Null if the layout lacks it.
 inline stage::Button* onRelease(stage::Widget& root, std::string_view name, std::function<void()> action,
                                 bool sound = true)
 {
@@ -32,11 +29,7 @@ inline stage::Button* onRelease(stage::Widget& root, std::string_view name, std:
     if (!button)
         return nullptr;
     button->setTouchable(true);
-    button->setClickListener([action = std::move(action), sound](stage::Widget&) {
-        if (sound)
-            CSoundManager::instance()->playEffectWithKey(std::string(ClickSound), false);
-        action();
-    });
+    ViewRecipe::onRelease(button, std::move(action), sound);
     return button;
 }
 

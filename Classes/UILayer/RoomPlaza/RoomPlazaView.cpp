@@ -1,5 +1,6 @@
 #include "UILayer/RoomPlaza/RoomPlazaView.h"
 
+#include "Core/SoundManager.h"
 #include "LogicLayer/GameManager/GameManager.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
 #include "LogicLayer/UserManager/UserManager.h"

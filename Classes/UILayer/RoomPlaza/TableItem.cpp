@@ -1,5 +1,6 @@
 #include "UILayer/RoomPlaza/TableItem.h"
 
+#include "Core/SoundManager.h"
 #include "Core/UIUnity.h"
 #include "LogicLayer/LoginManager/LoginManager.h"
 #include "LogicLayer/RoomPlazaManager/RoomPlazaManager.h"
@@ -44,7 +45,7 @@ bool CTableItem::init()
     m_pChips = m_pItem->find<stage::Label>("lab_bmf_roomChips");
     m_pBlinds = m_pItem->find<stage::Label>("lab_bmf_smailBlind");
     m_pOnline = m_pItem->find<stage::Label>("lab_bmf_onlineCount");
-    CSoundManager::instance()->preloadEffectWithKey(std::string(PlazaWidgets::ClickSound));
+    CSoundManager::instance()->preloadEffectWithKey(std::string(ViewRecipe::PressSound));
     return m_pRoom && m_pChips && m_pBlinds && m_pOnline;
 }
 
@@ -118,7 +119,7 @@ void CTableItem::onClickEnterGame()
         UIDialog::show("", ViewRecipe::text("msgbox_7"), DialogButtons::Ok, this, &CTableItem::poorScoreCallBack);
         return;
     }
-    CSoundManager::instance()->playEffectWithKey(std::string(PlazaWidgets::ClickSound), false);
+    CSoundManager::instance()->playEffectWithKey(std::string(ViewRecipe::PressSound), false);
     const stage::Size window = stage::Director::instance().windowSize();
     CUIModule::instance()->ShowLoading(stage::Vec2{window.width - 128, 64}, LoadingSeconds, true);
     if (CRoomPlazaView* view = CRoomPlazaModule::instance()->getRoomPlazaView())

@@ -1,6 +1,7 @@
 #include "UILayer/TopControl/TopControlView.h"
 
 #include "Core/ImageTemplate.h"
+#include "Core/SoundManager.h"
 #include "Core/TextHelpers.h"
 #include "Core/UIUnity.h"
 #include "LogicLayer/FriendManager/FriendManager.h"
@@ -48,7 +49,7 @@ bool CTopControlView::init()
     if (!CViewBase::init())
         return false;
     initView();
-    CSoundManager::instance()->preloadEffectWithKey(std::string(PlazaWidgets::ClickSound));
+    CSoundManager::instance()->preloadEffectWithKey(std::string(ViewRecipe::PressSound));
     actNewerGuideState();
     return m_pRoot != nullptr;
 }
@@ -133,7 +134,7 @@ void CTopControlView::onBackKey()
 
 void CTopControlView::onReturn()
 {
-    CSoundManager::instance()->playEffectWithKey(std::string(PlazaWidgets::ClickSound), false);
+    CSoundManager::instance()->playEffectWithKey(std::string(ViewRecipe::PressSound), false);
     CGameStateManager* states = CGameStateManager::instance();
     states->changeState(states->GetPlazaState());
 }
