@@ -1,5 +1,6 @@
 #include "ComLayer/SocketManager.h"
 #include "Core/MessageSubject.h"
+#include "LoopbackListener.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,15 +36,9 @@ class Server
 public:
     Server()
     {
-        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length);
-        ::listen(m_listener, 1);
-        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
+        const loopback::Listening listening = loopback::openListener(1);
+        m_listener = listening.socket;
+        port = listening.port;
     }
     ~Server()
     {

@@ -7,6 +7,7 @@
 #include "ComLayer/SocketManager.h"
 #include "ComLayer/Socket_v1/PacketScrambler.h"
 #include "Data/PacketHead.h"
+#include "support/LoopbackListener.h"
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -44,14 +45,9 @@ class Server
 public:
     Server()
     {
-        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(m_listener, 4) == 0 &&
-            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
+        const loopback::Listening listening = loopback::openListener(4);
+        m_listener = listening.socket;
+        m_port = listening.port;
     }
     Server(const Server&) = delete;
     ~Server()

@@ -4,6 +4,7 @@
 
 #include "ComLayer/Socket_v1/PacketScrambler.h"
 #include "Data/PacketHead.h"
+#include "support/LoopbackListener.h"
 
 #include <gmock/gmock.h>
 
@@ -36,17 +37,11 @@ class Listener
 public:
     explicit Listener(int receiveBuffer = 0)
     {
-        m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (receiveBuffer > 0)
-            setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(m_socket, 4) != 0 ||
-            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        const Listening listening = openListener(4, 0, receiveBuffer);
+        if (listening.socket < 0)
             ADD_FAILURE() << "no loopback listener";
-        m_port = ntohs(address.sin_port);
+        m_socket = listening.socket;
+        m_port = listening.port;
     }
     Listener(const Listener&) = delete;
     ~Listener() { close(); }

@@ -24,15 +24,11 @@ class LoopbackHost : public Outbox
 public:
     LoopbackHost()
     {
-        m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(m_socket, 8) != 0 ||
-            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        const loopback::Listening listening = loopback::openListener(8, SOCK_NONBLOCK);
+        if (listening.socket < 0)
             ADD_FAILURE() << "no loopback listener";
-        m_port = ntohs(address.sin_port);
+        m_socket = listening.socket;
+        m_port = listening.port;
     }
     LoopbackHost(const LoopbackHost&) = delete;
     ~LoopbackHost() { ::close(m_socket); }
