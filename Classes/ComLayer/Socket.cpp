@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 CSocket::~CSocket()
 {
@@ -56,11 +55,8 @@ bool CSocket::Flush()
         return false;
     if (m_sendLength == 0)
         return true;
-    const ssize_t sent = ::send(m_socket, m_sendBuffer.data(), m_sendLength, MSG_NOSIGNAL);
-    if (sent > 0)
+    if (net::sendFront(m_socket, m_sendBuffer, m_sendLength) > 0)
     {
-        std::memmove(m_sendBuffer.data(), m_sendBuffer.data() + sent, m_sendLength - static_cast<std::size_t>(sent));
-        m_sendLength -= static_cast<std::size_t>(sent);
         if (m_sendLength == 0)
             m_unsentCounter = 0;
         return m_sendLength == 0;

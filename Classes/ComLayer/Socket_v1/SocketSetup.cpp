@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace net
 {
@@ -69,6 +70,18 @@ ConnectResult connectWithin(int socket, const sockaddr_in& address, int timeoutM
     socklen_t length = sizeof error;
     return getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0 ? ConnectResult::Connected
                                                                                         : ConnectResult::Failed;
+}
+
+ssize_t sendFront(int socket, std::span<std::uint8_t> buffer, std::size_t& length)
+{
+    // A peer that has gone must not raise SIGPIPE, which would end the game.
+    const ssize_t sent = ::send(socket, buffer.data(), length, MSG_NOSIGNAL);
+    if (sent > 0)
+    {
+        std::memmove(buffer.data(), buffer.data() + sent, length - static_cast<std::size_t>(sent));
+        length -= static_cast<std::size_t>(sent);
+    }
+    return sent;
 }
 
 }

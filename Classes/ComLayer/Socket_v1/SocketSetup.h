@@ -1,9 +1,13 @@
 // The socket calls that every game-server client shares: opening a non-blocking IPv4 stream socket, finding the
-// address, and connecting within a time.
+// address, connecting within a time, and sending from the front of a buffer.
 #pragma once
 
 #include <netinet/in.h>
+#include <sys/types.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace net
@@ -27,5 +31,9 @@ enum class ConnectResult
 
 /// Connects a non-blocking socket, waiting at most the time given for a connect in progress.
 ConnectResult connectWithin(int socket, const sockaddr_in& address, int timeoutMilliseconds);
+
+/// Sends what the socket takes of the buffer's first `length` bytes and moves the rest to its front, shortening
+/// `length`; what send() returned, with its errno.
+ssize_t sendFront(int socket, std::span<std::uint8_t> buffer, std::size_t& length);
 
 }

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 namespace
 {
@@ -79,15 +78,8 @@ bool TCPSocket::Flush()
         return false;
     if (m_sendLength == 0)
         return true;
-    // A peer that has gone must not raise SIGPIPE, which would end the game.
-    const ssize_t sent = ::send(m_socket, m_sendBuffer.data(), m_sendLength, MSG_NOSIGNAL);
-    if (sent > 0)
-    {
-        std::memmove(m_sendBuffer.data(), m_sendBuffer.data() + sent, m_sendLength - static_cast<std::size_t>(sent));
-        m_sendLength -= static_cast<std::size_t>(sent);
-        return true;
-    }
-    if (wouldBlock(errno))
+    const ssize_t sent = net::sendFront(m_socket, m_sendBuffer, m_sendLength);
+    if (sent > 0 || wouldBlock(errno))
         return true;
     stage::log("%d TCPSocket::Flush hasError %d", getTagID(), static_cast<int>(sent));
     Destroy();
