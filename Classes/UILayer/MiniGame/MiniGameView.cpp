@@ -11,8 +11,6 @@
 namespace
 {
 
-constexpr int CatcherZ = 1000;
-constexpr int WidgetsZ = 2000;
 constexpr float SlideSeconds = 0.3f;
 
 }
@@ -22,17 +20,13 @@ bool CMiniGameView::init()
     if (!CViewBase::init())
         return false;
     CLogAnalysisProxy::instance()->postPage();
-    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); });
-    m_pLayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    m_pPanel = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
+    const ViewRecipe::Modal modal = ViewRecipe::addModal(*this, Layout, [this] { touchToBack(); });
+    m_pPanel = modal.panel;
     if (!m_pPanel)
         return false;
-    m_pPanel->setTouchable(true);
-    const float height = m_pPanel->contentSize().height;
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin({0, 0});
-    catcher->setMaskSize(m_pPanel->contentSize());
-    m_pPanel->setPosition({0, -height});
+    // It slides up from below the window to its lower edge, where its mask lies from the start.
+    modal.catcher->setMaskOrigin({0, 0});
+    m_pPanel->setPosition({0, -m_pPanel->contentSize().height});
     m_pPanel->runAction(stage::eased(stage::Easing::Out, stage::moveTo(SlideSeconds, {0, 0})));
     ViewRecipe::onRelease(m_pPanel->find<stage::Widget>("btnScratch"),
                           [] { CMiniGameModule::instance()->createScratchHelp(); });

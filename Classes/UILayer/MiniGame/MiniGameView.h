@@ -18,6 +18,5 @@ public:
     virtual void touchToBack();
 
 private:
-    stage::WidgetLayer* m_pLayer = nullptr;
     stage::Widget* m_pPanel = nullptr;
 };

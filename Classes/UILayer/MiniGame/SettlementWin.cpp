@@ -4,19 +4,10 @@
 #include "LogicLayer/MiniGameManager/MiniGameManager.h"
 #include "ModuleLayer/MiniGameModule/MiniGameModule.h"
 
-#include <stage/Director.h>
 #include <stage/Label.h>
 #include <stage/Menu.h>
 
 #include <fmt/printf.h>
-
-namespace
-{
-
-constexpr int CatcherZ = 1;
-constexpr int WidgetsZ = 2;
-
-}
 
 bool CSettlementWin::init()
 {
@@ -24,21 +15,14 @@ bool CSettlementWin::init()
         return false;
     // Above the card view, so that a stroke now reaches this window and not the cards.
     setTouchPriority(touchPriority() - 1);
-    const stage::Size window = stage::Director::instance().windowSize();
-    stage::Menu* catcher =
-        ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); }, ViewRecipe::shade());
-    stage::WidgetLayer* layer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    m_pWidget = ViewRecipe::addCentredLayout(*layer, Layout);
+    const ViewRecipe::Modal modal = ViewRecipe::addModal(*this, Layout, [this] { touchToBack(); }, ViewRecipe::shade());
+    m_pWidget = modal.panel;
     if (!m_pWidget)
         return false;
-    m_pWidget->setTouchable(true);
-    const stage::Size size = m_pWidget->contentSize();
-    // Its centre stands raised; the corner moves, as its children are placed from it.
-    m_pWidget->setPosition({(window.width - size.width) / 2, (window.height - size.height) / 2 + Raise});
-    catcher->setMaskEnabled(true);
-    // The mask lies where the window stands, so that no tap on the window closes it.
-    catcher->setMaskOrigin(m_pWidget->position());
-    catcher->setMaskSize(size);
+    // Its centre stands raised; the corner moves, as its children are placed from it, and the mask with it, so that
+    // no tap on the window closes it.
+    m_pWidget->setPosition(m_pWidget->position() + stage::Vec2{0, Raise});
+    ViewRecipe::maskOver(*modal.catcher, *m_pWidget);
 
     if (auto* win = m_pWidget->find<stage::Label>("tfWin"))
         win->setText(fmt::sprintf("%s:", ViewRecipe::text("Word_YouWin")));
