@@ -55,12 +55,7 @@ bool CActivityView::init()
     ViewRecipe::onRelease(m_pWidget->find<stage::Widget>("btnClose"), [this] { touchToBack(); });
     if (auto* list = m_pWidget->find<stage::Widget>("ScrollGift"))
         list->removeFromParent(true);
-    for (const char* unused : {"img_gitftop_back", "BtnGift", "BtnGetAllgift"})
-        if (auto* widget = m_pWidget->find<stage::Widget>(unused))
-        {
-            widget->setVisible(false);
-            widget->setTouchable(false);
-        }
+    ViewRecipe::hideAll(*m_pWidget, {"img_gitftop_back", "BtnGift", "BtnGetAllgift"});
     ViewRecipe::setText(m_pWidget->find<stage::Label>("friend_title"), "ActivityTitle");
     m_pPageView = stage::create<stage::PageView>();
     m_pPageView->setTouchable(true);

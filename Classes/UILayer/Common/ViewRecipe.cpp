@@ -147,6 +147,16 @@ void ViewRecipe::onRelease(stage::Widget* button, std::function<void()> handler,
     });
 }
 
+void ViewRecipe::hideAll(stage::Widget& root, std::initializer_list<std::string_view> names)
+{
+    for (const std::string_view name : names)
+        if (auto* widget = root.find<stage::Widget>(name))
+        {
+            widget->setVisible(false);
+            widget->setTouchable(false);
+        }
+}
+
 void ViewRecipe::setLabel(stage::Widget& root, std::string_view name, const std::string& text)
 {
     if (auto* label = root.find<stage::Label>(name))

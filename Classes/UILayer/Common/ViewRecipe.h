@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -85,6 +86,9 @@ public:
 
     /// Lets the catcher take the taps on the panel too, and run its action only for those beside it.
     static void maskOver(stage::Menu& catcher, const stage::Node& panel);
+
+    /// Hides the named widgets that the layout has, and keeps touches off them.
+    static void hideAll(stage::Widget& root, std::initializer_list<std::string_view> names);
 
     /// The named label's text, if the layout has such a label.
     static void setLabel(stage::Widget& root, std::string_view name, const std::string& text);

@@ -42,12 +42,7 @@ bool CTaskView::init()
         return false;
     m_pBtnClose->setClickListener([this](stage::Widget&) { touchToBack(); });
     m_pList->setTouchable(true);
-    for (const char* unused : {"img_gitftop_back", "BtnGift", "BtnGetAllgift"})
-        if (auto* widget = m_pRoot->find<stage::Widget>(unused))
-        {
-            widget->setVisible(false);
-            widget->setTouchable(false);
-        }
+    ViewRecipe::hideAll(*m_pRoot, {"img_gitftop_back", "BtnGift", "BtnGetAllgift"});
     ViewRecipe::setText(m_pRoot->find<stage::Label>("friend_title"), "TaskTitle");
     tabStart->setVisible(false);
     addTab(*tabStart);
