@@ -10,7 +10,6 @@
 #include <stage/Director.h>
 #include <stage/Label.h>
 #include <stage/Layout.h>
-#include <stage/Panel.h>
 #include <stage/Renderer.h>
 
 #include <array>
@@ -31,16 +30,6 @@ stage::Size screenPixels()
     if (const stage::Renderer* renderer = stage::Director::instance().renderer())
         return {static_cast<float>(renderer->pixelWidth()), static_cast<float>(renderer->pixelHeight())};
     return stage::Director::instance().windowSize();
-}
-
-void hide(stage::Widget& root, std::string_view name, bool touchable)
-{
-    if (auto* widget = root.find(name))
-    {
-        widget->setVisible(false);
-        if (!touchable)
-            widget->setTouchable(false);
-    }
 }
 
 }
@@ -65,12 +54,7 @@ bool CSettingHelpView::init(std::int32_t kind)
     CLogAnalysisProxy::instance()->postPage();
     ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, {});
     stage::WidgetLayer* layer = ViewRecipe::addWidgetLayer(*this, LayerZ, touchPriority());
-    const stage::Size window = stage::Director::instance().windowSize();
-    const auto backdrop = stage::makeRef<stage::ImageView>();
-    backdrop->setPicture("ui/common/bj.jpg");
-    backdrop->setContentSize(window);
-    backdrop->setPosition({window.width / 2, window.height / 2});
-    layer->addChild(backdrop.get());
+    ViewRecipe::addBackdrop(*layer);
 
     if (stage::Widget* frame = stage::loadLayout(ViewRecipe::layoutPath(Layout)))
     {
@@ -86,10 +70,7 @@ bool CSettingHelpView::init(std::int32_t kind)
             gifts->removeFromParent(true);
         if (auto* band = frame->find("img_gitftop_back"))
             band->setVisible(true);
-        hide(*frame, "img_top_back", true);
-        hide(*frame, "imgfriendType", true);
-        hide(*frame, "BtnGift", false);
-        hide(*frame, "BtnGetAllgift", false);
+        ViewRecipe::hideAll(*frame, {"img_top_back", "imgfriendType", "BtnGift", "BtnGetAllgift"});
         ViewRecipe::setText(frame->find<stage::Label>("friend_title"), "Word_SettingAndHelp");
     }
     showHelpNetView(kind);
