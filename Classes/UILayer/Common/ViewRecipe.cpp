@@ -73,15 +73,22 @@ stage::WidgetLayer* ViewRecipe::addWidgetLayer(stage::Node& view, int z, int pri
     return layer;
 }
 
-stage::Widget* ViewRecipe::addRowLayout(stage::Node& row, std::string_view name)
+stage::Widget* ViewRecipe::addLayout(stage::Node& parent, std::string_view name)
 {
     stage::Widget* layout = stage::loadLayout(layoutPath(name));
     if (!layout)
         return nullptr;
     layout->setAnchorPoint({0, 0});
     layout->setPosition({0, 0});
-    row.addChild(layout);
-    row.setContentSize(layout->contentSize());
+    parent.addChild(layout);
+    return layout;
+}
+
+stage::Widget* ViewRecipe::addRowLayout(stage::Node& row, std::string_view name)
+{
+    stage::Widget* layout = addLayout(row, name);
+    if (layout)
+        row.setContentSize(layout->contentSize());
     return layout;
 }
 

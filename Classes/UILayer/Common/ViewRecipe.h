@@ -57,6 +57,8 @@ public:
     static stage::Node* shade();
     /// A touch-enabled layer of the window's size at the origin, for the view's widgets.
     static stage::WidgetLayer* addWidgetLayer(stage::Node& view, int z, int priority);
+    /// The layout anchored at its lower left corner on the parent's; null if it is missing.
+    static stage::Widget* addLayout(stage::Node& parent, std::string_view name);
     /// The layout as a row's content, at the row's lower left corner, the row taking its size; null if it is missing.
     static stage::Widget* addRowLayout(stage::Node& row, std::string_view name);
     /// The layout's root panel, anchored at its lower left corner and centred in the window; null if it is missing.

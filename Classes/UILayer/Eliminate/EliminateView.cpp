@@ -33,12 +33,9 @@ bool CEliminateView::init()
     ViewRecipe::addTapCatcher(*this, touchPriority(), 0, {});
 
     m_pUILayer = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    m_pLayout = stage::loadLayout(ViewRecipe::layoutPath(Layout));
+    m_pLayout = ViewRecipe::addLayout(*m_pUILayer, Layout);
     if (!m_pLayout)
         return false;
-    m_pLayout->setAnchorPoint({0, 0});
-    m_pLayout->setPosition({0, 0});
-    m_pUILayer->addChild(m_pLayout);
 
     auto* back = m_pLayout->find<stage::Button>("btnReturn");
     auto* last = m_pLayout->find<stage::Button>("btnLast");

@@ -9,7 +9,6 @@
 
 #include <stage/Director.h>
 #include <stage/Label.h>
-#include <stage/Layout.h>
 #include <stage/Renderer.h>
 
 #include <array>
@@ -56,11 +55,8 @@ bool CSettingHelpView::init(std::int32_t kind)
     stage::WidgetLayer* layer = ViewRecipe::addWidgetLayer(*this, LayerZ, touchPriority());
     ViewRecipe::addBackdrop(*layer);
 
-    if (stage::Widget* frame = stage::loadLayout(ViewRecipe::layoutPath(Layout)))
+    if (stage::Widget* frame = ViewRecipe::addLayout(*layer, Layout))
     {
-        frame->setAnchorPoint({0, 0});
-        frame->setPosition({0, 0});
-        layer->addChild(frame);
         if (auto* close = frame->find("btnClose"))
         {
             close->setTouchable(true);

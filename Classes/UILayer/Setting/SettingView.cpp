@@ -24,7 +24,6 @@
 #include <stage/Button.h>
 #include <stage/CheckBox.h>
 #include <stage/Label.h>
-#include <stage/Layout.h>
 #include <stage/Log.h>
 #include <stage/Panel.h>
 #include <stage/ScrollView.h>
@@ -94,12 +93,9 @@ bool CSettingView::init()
     ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, {});
     m_pLayer = ViewRecipe::addWidgetLayer(*this, LayerZ, touchPriority());
     ViewRecipe::addBackdrop(*m_pLayer);
-    m_pRoot = stage::loadLayout(ViewRecipe::layoutPath(Layout));
+    m_pRoot = ViewRecipe::addLayout(*m_pLayer, Layout);
     if (!m_pRoot)
         return true;
-    m_pRoot->setAnchorPoint({0, 0});
-    m_pRoot->setPosition({0, 0});
-    m_pLayer->addChild(m_pRoot);
 
     m_pReturn = m_pRoot->find("btn_return");
     if (m_pReturn)

@@ -7,7 +7,6 @@
 
 #include <stage/Button.h>
 #include <stage/Label.h>
-#include <stage/Layout.h>
 
 #include <fmt/printf.h>
 
@@ -30,12 +29,9 @@ bool CTaskItem::init()
     setContentSize(RowSize);
     setTouchable(true);
     setTouchListener([this](stage::Widget& sender, stage::TouchEvent event) { onRewardClick(sender, event); });
-    stage::Widget* row = stage::loadLayout(ViewRecipe::layoutPath(Layout));
+    stage::Widget* row = ViewRecipe::addLayout(*this, Layout);
     if (!row)
         return false;
-    row->setAnchorPoint({0, 0});
-    row->setPosition({0, 0});
-    addChild(row);
     m_pBtnListBack = row->find<stage::Button>("btnListBack");
     m_pBtnReward = row->find<stage::Button>("BtnReward");
     m_pState = row->find<stage::Label>("task_state");
