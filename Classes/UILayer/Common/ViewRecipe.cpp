@@ -31,6 +31,8 @@ constexpr float TabGap = 10;
 constexpr int TabZ = 2, TabMarkZ = 3, TabCaptionZ = 4;
 /// A modal view's own layers; what is stacked on the view goes above them.
 constexpr int ModalCatcherZ = 1000, ModalWidgetsZ = 2000;
+/// A full-window view's own layers, low, so that the panels it opens over itself may go between or above them.
+constexpr int WindowCatcherZ = 0, WindowWidgetsZ = 2;
 
 }
 
@@ -120,6 +122,14 @@ ViewRecipe::Modal ViewRecipe::addModal(stage::WidgetLayer& view, std::string_vie
         maskOver(*modal.catcher, *modal.panel);
     }
     return modal;
+}
+
+stage::WidgetLayer* ViewRecipe::addWindowLayer(stage::WidgetLayer& view)
+{
+    addTapCatcher(view, view.touchPriority(), WindowCatcherZ, {});
+    stage::WidgetLayer* layer = addWidgetLayer(view, WindowWidgetsZ, view.touchPriority());
+    addBackdrop(*layer);
+    return layer;
 }
 
 void ViewRecipe::addBackdrop(stage::Node& parent)

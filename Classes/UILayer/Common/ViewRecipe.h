@@ -76,6 +76,9 @@ public:
     /// action runs only for a tap beside it.
     static Modal addModal(stage::WidgetLayer& view, std::string_view layout, std::function<void()> action,
                           stage::Node* image = nullptr, std::string_view frame = {});
+    /// The widget layer of a view that covers the window, on the backdrop, over a catcher that takes every tap its
+    /// widgets leave; what the view lays over them goes at an order above 2.
+    static stage::WidgetLayer* addWindowLayer(stage::WidgetLayer& view);
     /// The picture that full-window screens stand on; a path of its own, not under the theme root.
     static constexpr std::string_view BackdropPicture = "ui/common/bj.jpg";
     /// The backdrop, anchored at its centre in the middle of the window and sized to it, below what comes later.

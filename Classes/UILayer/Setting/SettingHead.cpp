@@ -23,7 +23,6 @@ constexpr std::string_view ReturnSound = "audio_return";
 constexpr std::string_view MarkName = "img_chosen";
 /// Room on each side of a head in the strip, and at the strip's ends.
 constexpr float HeadMargin = 16, StripEnds = 320;
-constexpr int CatcherZ = 0, LayerZ = 2;
 
 std::string presetPicture(std::int32_t number)
 {
@@ -37,10 +36,7 @@ bool CSettingHead::init()
     if (!CViewBase::init())
         return false;
     CLogAnalysisProxy::instance()->postPage();
-    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, {});
-    m_pLayer = ViewRecipe::addWidgetLayer(*this, LayerZ, touchPriority());
-    ViewRecipe::addBackdrop(*m_pLayer);
-    m_pLayout = ViewRecipe::addCentredLayout(*m_pLayer, Layout);
+    m_pLayout = ViewRecipe::addCentredLayout(*ViewRecipe::addWindowLayer(*this), Layout);
     if (!m_pLayout)
         return true;
     m_pLayout->setTouchable(true);

@@ -36,7 +36,6 @@ public:
 private:
     void select(stage::CheckBox& box, bool selected);
 
-    stage::WidgetLayer* m_pLayer = nullptr;
     stage::Widget* m_pLayout = nullptr;
     stage::ScrollView* m_pHeads = nullptr;
     std::vector<stage::CheckBox*> m_heads;

@@ -21,7 +21,6 @@ constexpr std::string_view ReturnSound = "audio_return";
 constexpr std::array<std::string_view, 4> PageNames{"handRanking", "tutorial", "termOfService", "privacyPolicy"};
 /// The page lies below the title band, this part of the screen's height.
 constexpr float BandPart = 0.13f;
-constexpr int CatcherZ = 0, LayerZ = 2;
 
 /// The screen in the device's pixels, which the web view is placed in.
 stage::Size screenPixels()
@@ -51,9 +50,7 @@ bool CSettingHelpView::init(std::int32_t kind)
     if (!CViewBase::init())
         return false;
     CLogAnalysisProxy::instance()->postPage();
-    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, {});
-    stage::WidgetLayer* layer = ViewRecipe::addWidgetLayer(*this, LayerZ, touchPriority());
-    ViewRecipe::addBackdrop(*layer);
+    stage::WidgetLayer* layer = ViewRecipe::addWindowLayer(*this);
 
     if (stage::Widget* frame = ViewRecipe::addLayout(*layer, Layout))
     {

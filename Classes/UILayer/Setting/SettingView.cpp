@@ -38,7 +38,7 @@ constexpr std::string_view Layout = "06_setting";
 constexpr std::string_view ClickSound = "audio_button";
 constexpr std::string_view ReturnSound = "audio_return";
 constexpr float TabFontSize = 22, SelectSeconds = 0.3f;
-constexpr int CatcherZ = 0, LayerZ = 2, HeadChooserZ = 200, HelpPageZ = 2001;
+constexpr int HeadChooserZ = 200, HelpPageZ = 2001;
 constexpr std::int32_t Man = 1, Woman = 0;
 constexpr std::int32_t ManTag = 10, WomanTag = 20, MusicTag = 10, EffectsTag = 20;
 constexpr stage::Color3 Chosen{255, 255, 255}, NotChosen{85, 85, 85};
@@ -90,10 +90,7 @@ bool CSettingView::init()
     if (!CViewBase::init())
         return false;
     CLogAnalysisProxy::instance()->postPage();
-    ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, {});
-    m_pLayer = ViewRecipe::addWidgetLayer(*this, LayerZ, touchPriority());
-    ViewRecipe::addBackdrop(*m_pLayer);
-    m_pRoot = ViewRecipe::addLayout(*m_pLayer, Layout);
+    m_pRoot = ViewRecipe::addLayout(*ViewRecipe::addWindowLayer(*this), Layout);
     if (!m_pRoot)
         return true;
 

@@ -61,7 +61,6 @@ private:
     void showGender(std::int32_t gender);
     void setTabsTouchable(bool touchable);
 
-    stage::WidgetLayer* m_pLayer = nullptr;
     stage::Widget* m_pRoot = nullptr;
     stage::ImageView* m_pSelectMark = nullptr;
     std::vector<stage::Button*> m_tabs;
