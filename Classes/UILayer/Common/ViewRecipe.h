@@ -1,6 +1,7 @@
 // The steps that every view, dialog and panel builds itself with, said once: its creation, the tap catcher under its
-// widgets, the widget layer, its layout centred on the design, buttons with the press sound, fixed texts by language
-// key, and the pop-in of a dialog's panel.
+// widgets, the widget layer, its layout centred on the design or at a corner, these together for a view over the
+// screen or one that covers the window, buttons with the press sound, fixed texts by language key, tab rows, lists,
+// and the pop-in of a dialog's panel.
 #pragma once
 
 #include <stage/Widget.h>
