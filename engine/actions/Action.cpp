@@ -409,22 +409,6 @@ Ref<Action> scaleTo(float duration, float x, float y)
     });
 }
 
-Ref<Action> scaleBy(float duration, float by)
-{
-    return tween(duration, [by](Node& node) -> Updater {
-        return [fx = node.scaleX(), fy = node.scaleY(), by](Node& n, float t) {
-            n.setScale(lerp(fx, fx * by, t), lerp(fy, fy * by, t));
-        };
-    });
-}
-
-Ref<Action> rotateTo(float duration, float degrees)
-{
-    return tween(duration, [degrees](Node& node) -> Updater {
-        return [from = node.rotation(), degrees](Node& n, float t) { n.setRotation(lerp(from, degrees, t)); };
-    });
-}
-
 Ref<Action> rotateBy(float duration, float degrees)
 {
     return tween(duration, [degrees](Node& node) -> Updater {
@@ -447,15 +431,6 @@ Ref<Action> fadeIn(float duration)
 Ref<Action> fadeOut(float duration)
 {
     return fadeTo(duration, 0);
-}
-
-Ref<Action> tintTo(float duration, Color3 color)
-{
-    return tween(duration, [color](Node& node) -> Updater {
-        return [from = node.color(), color](Node& n, float t) {
-            n.setColor({lerpByte(from.r, color.r, t), lerpByte(from.g, color.g, t), lerpByte(from.b, color.b, t)});
-        };
-    });
 }
 
 Ref<Action> blink(float duration, int times)
@@ -485,11 +460,6 @@ Ref<Action> show()
 Ref<Action> hide()
 {
     return instant([](Node& node) { node.setVisible(false); });
-}
-
-Ref<Action> toggleVisibility()
-{
-    return instant([](Node& node) { node.setVisible(!node.isVisible()); });
 }
 
 Ref<Action> place(Vec2 at)

@@ -594,11 +594,6 @@ std::shared_ptr<const LayoutPlan> readLayout(const files::Path& path)
     return layout;
 }
 
-Json::Value styleFields(std::string_view name)
-{
-    return resolvedStyle(name, 0);
-}
-
 void reloadStyles()
 {
     loadedStyles().reset();

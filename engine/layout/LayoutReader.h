@@ -42,9 +42,6 @@ std::optional<std::array<std::uint8_t, 4>> parseColor(std::string_view text);
 /// fault is kept and handed out again while its file's text stays the same.
 std::shared_ptr<const LayoutPlan> readLayout(const files::Path& path);
 
-/// The fields of a style of ui/styles.json, its own style's merged in; null when there is no such style.
-Json::Value styleFields(std::string_view name);
-
 /// Reads ui/styles.json again, and every layout, as when a test has changed the asset folders.
 void reloadStyles();
 

@@ -162,12 +162,6 @@ Node* Node::childByTag(int tag) const
     return found == m_children.end() ? nullptr : found->get();
 }
 
-Node* Node::childByName(std::string_view name) const
-{
-    const auto found = std::ranges::find_if(m_children, [&](const auto& child) { return child->m_name == name; });
-    return found == m_children.end() ? nullptr : found->get();
-}
-
 Node* Node::findByName(std::string_view name)
 {
     for (const auto& child : children())

@@ -152,15 +152,6 @@ void ListView::removeItem(int index)
     refreshLayout();
 }
 
-void ListView::removeAllItems()
-{
-    for (const auto& item : m_items)
-        inner()->removeChild(item);
-    m_items.clear();
-    m_selected = -1;
-    refreshLayout();
-}
-
 Widget* ListView::item(int index) const
 {
     return index >= 0 && index < itemCount() ? m_items[static_cast<std::size_t>(index)].get() : nullptr;

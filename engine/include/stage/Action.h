@@ -82,13 +82,10 @@ Ref<Action> moveBy(float duration, Vec2 by);
 Ref<Action> splineTo(float duration, std::vector<Vec2> points, float tension = 0);
 Ref<Action> scaleTo(float duration, float scale);
 Ref<Action> scaleTo(float duration, float x, float y);
-Ref<Action> scaleBy(float duration, float by);
-Ref<Action> rotateTo(float duration, float degrees);
 Ref<Action> rotateBy(float duration, float degrees);
 Ref<Action> fadeTo(float duration, std::uint8_t opacity);
 Ref<Action> fadeIn(float duration);
 Ref<Action> fadeOut(float duration);
-Ref<Action> tintTo(float duration, Color3 color);
 /// Hidden and shown `times` times; the node ends as visible as it began.
 Ref<Action> blink(float duration, int times);
 /// Turns a card about its vertical axis from one angle through another. Edge on at 90 and 270 degrees, and never
@@ -97,7 +94,6 @@ Ref<Action> flip(float duration, float fromDegrees, float byDegrees);
 
 Ref<Action> show();
 Ref<Action> hide();
-Ref<Action> toggleVisibility();
 Ref<Action> place(Vec2 at);
 Ref<Action> call(std::function<void()> function);
 /// Takes the node out of its parent, with cleanup.

@@ -81,7 +81,6 @@ public:
     /// In drawing order.
     const std::vector<Ref<Node>>& children();
     Node* childByTag(int tag) const;
-    Node* childByName(std::string_view name) const;
     /// The first node of that name below this one, depth first, in child order.
     Node* findByName(std::string_view name);
     /// With cleanup, the removed node's actions and schedules end with it.

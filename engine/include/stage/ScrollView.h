@@ -77,7 +77,6 @@ public:
     void pushBackItem(Widget* item);
     void insertItem(Widget* item, int index);
     void removeItem(int index);
-    void removeAllItems();
     Widget* item(int index) const;
     int itemCount() const { return static_cast<int>(m_items.size()); }
     int selectedIndex() const { return m_selected; }
