@@ -35,7 +35,6 @@ namespace
 {
 
 constexpr std::string_view Layout = "06_setting";
-constexpr std::string_view ClickSound = "audio_button";
 constexpr std::string_view ReturnSound = "audio_return";
 constexpr float TabFontSize = 22, SelectSeconds = 0.3f;
 constexpr int HeadChooserZ = 200, HelpPageZ = 2001;
@@ -116,7 +115,7 @@ bool CSettingView::init()
     setNewerGuideSettingState();
     setNewerGuideHelpState();
     refreshHead();
-    for (const std::string_view sound : {ClickSound, ReturnSound})
+    for (const std::string_view sound : {ViewRecipe::PressSound, ReturnSound})
         CSoundManager::instance()->preloadEffectWithKey(std::string(sound));
     return true;
 }
@@ -296,7 +295,7 @@ void CSettingView::onBtnCloseClickHandler()
 
 void CSettingView::onBtnSwitchAccountClickHandler()
 {
-    play(ClickSound);
+    play(ViewRecipe::PressSound);
     // Nothing of this account may show once another logs in.
     DataPool::getInstance()->get<UserInfoProxy>()->clear();
     CGameStateManager* states = CGameStateManager::instance();
@@ -310,7 +309,7 @@ void CSettingView::onBtnSwitchAccountClickHandler()
 
 void CSettingView::onChbPanelSelected(stage::Button& tab)
 {
-    play(ClickSound);
+    play(ViewRecipe::PressSound);
     showPage(m_pSetting, false);
     showPage(m_pHelp, false);
     for (stage::Widget* button : m_helpButtons)
@@ -353,7 +352,7 @@ void CSettingView::onInsertTextEvent()
 void CSettingView::onAttachTextEvent()
 {
     guideStep(GuideBit::Name);
-    play(ClickSound);
+    play(ViewRecipe::PressSound);
 }
 
 void CSettingView::onGenderClickHandler(stage::CheckBox& box, bool selected)
@@ -367,7 +366,7 @@ void CSettingView::onGenderClickHandler(stage::CheckBox& box, bool selected)
     CUserManager::instance()->getGlobalUserData().cbGender = static_cast<std::uint8_t>(m_nGender);
     refreshHead();
     guideStep(GuideBit::Gender);
-    play(ClickSound);
+    play(ViewRecipe::PressSound);
 }
 
 void CSettingView::showGender(std::int32_t gender)
@@ -382,7 +381,7 @@ void CSettingView::showGender(std::int32_t gender)
 
 void CSettingView::onSelectedGameSoundHandler(stage::CheckBox& box, bool selected)
 {
-    play(ClickSound);
+    play(ViewRecipe::PressSound);
     if (box.tag() == MusicTag)
         CSoundManager::instance()->setMusicState(selected);
     else if (box.tag() == EffectsTag)
@@ -394,7 +393,7 @@ void CSettingView::clickChangeHead()
     if (CSettingHead* chooser = CSettingHead::create())
         addChild(chooser, HeadChooserZ);
     guideStep(GuideBit::Head);
-    play(ClickSound);
+    play(ViewRecipe::PressSound);
 }
 
 void CSettingView::onClickHelpNet(std::int32_t kind)
@@ -403,7 +402,7 @@ void CSettingView::onClickHelpNet(std::int32_t kind)
     if (CSettingHelpView* page = CSettingHelpView::create(kind))
         addChild(page, HelpPageZ);
     guideStep(GuideBit::Help);
-    play(ClickSound);
+    play(ViewRecipe::PressSound);
 }
 
 void CSettingView::guideStep(std::uint32_t bit)

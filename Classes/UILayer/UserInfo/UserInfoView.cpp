@@ -23,7 +23,6 @@ namespace
 
 constexpr std::string_view Background = "00_background_2";
 constexpr std::string_view Layout = "02_userInfo";
-constexpr std::string_view ClickSound = "audio_button";
 constexpr std::string_view ReturnSound = "audio_return";
 constexpr std::int32_t FirstPresetFace = 1, LastPresetFace = 4;
 constexpr std::uint8_t FirstKind = 1, LastKind = 4;
@@ -59,7 +58,7 @@ bool CUserInfoView::init()
     CLogAnalysisProxy::instance()->postPage();
     initView();
     initUserInfo();
-    for (const std::string_view sound : {ReturnSound, ClickSound})
+    for (const std::string_view sound : {ReturnSound, ViewRecipe::PressSound})
         CSoundManager::instance()->preloadEffectWithKey(std::string(sound));
     setNewerGuideState();
     sendGetProxy();
@@ -284,7 +283,7 @@ void CUserInfoView::onCheckBoxSelectedEventHandle(stage::CheckBox& tab)
         panel->setVisible(true);
         panel->setTouchable(true);
     }
-    CSoundManager::instance()->playEffectWithKey(std::string(ClickSound), false);
+    CSoundManager::instance()->playEffectWithKey(std::string(ViewRecipe::PressSound), false);
 }
 
 void CUserInfoView::setNewerGuideState()
