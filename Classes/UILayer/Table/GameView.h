@@ -64,7 +64,6 @@ public:
     /// Where the seat of that chair stands now, or the origin for a chair that is none.
     stage::Vec2 getChairItemPoint(std::int32_t chair) const;
     ControlMode getControlMode() const { return m_mode; }
-    bool isRotating() const { return m_iRotating != 0; }
 
     void updateTableInfo();
     void setBtnSwitchState();
