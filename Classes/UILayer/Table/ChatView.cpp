@@ -27,7 +27,6 @@ namespace
 constexpr std::string_view Layout = "05_chat";
 constexpr std::string_view RowLayout = "05_chat_message_1";
 constexpr std::string_view FacePicture = "%sface/icoList/ico_%d.png";
-constexpr std::string_view ClickSound = "audio_button";
 constexpr std::string_view NobodyName = "nobody";
 constexpr float SlideSeconds = 0.3f;
 constexpr float BlockSeconds = 0.5f;
@@ -157,7 +156,7 @@ bool CChatView::init()
     if (!sample)
         return false;
     m_fRowHeight = std::floor(sample->contentSize().height + RowGap);
-    CSoundManager::instance()->preloadEffectWithKey(std::string(ClickSound));
+    CSoundManager::instance()->preloadEffectWithKey(std::string(ViewRecipe::PressSound));
     m_pNoHistory = m_scrolls[3]->find<stage::Label>("lab_noHistory");
     ViewRecipe::setText(m_pNoHistory, "ChatNoHistory");
     initChatLogList();
@@ -256,7 +255,7 @@ void CChatView::onClick(stage::Button& button)
     const int tag = button.tag();
     if (std::ranges::find(TabTags, tag) != TabTags.end())
     {
-        CSoundManager::instance()->playEffectWithKey(std::string(ClickSound), false);
+        CSoundManager::instance()->playEffectWithKey(std::string(ViewRecipe::PressSound), false);
         openTab(tag);
     }
     else if (between(tag, FaceTagBase, CChatManager::EmoticonCount))
