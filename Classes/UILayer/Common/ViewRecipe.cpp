@@ -145,9 +145,14 @@ void ViewRecipe::addBackdrop(stage::Node& parent)
 
 void ViewRecipe::maskOver(stage::Menu& catcher, const stage::Node& panel)
 {
+    maskOver(catcher, {panel.position(), panel.contentSize()});
+}
+
+void ViewRecipe::maskOver(stage::Menu& catcher, const stage::Rect& box)
+{
     catcher.setMaskEnabled(true);
-    catcher.setMaskOrigin(panel.position());
-    catcher.setMaskSize(panel.contentSize());
+    catcher.setMaskOrigin(box.origin);
+    catcher.setMaskSize(box.size);
 }
 
 void ViewRecipe::onRelease(stage::Widget* button, std::function<void()> handler, bool sound)

@@ -92,6 +92,8 @@ public:
 
     /// Lets the catcher take the taps on the panel too, and run its action only for those beside it.
     static void maskOver(stage::Menu& catcher, const stage::Node& panel);
+    /// The same for a box on the screen that no one node covers.
+    static void maskOver(stage::Menu& catcher, const stage::Rect& box);
 
     /// Hides the named widgets that the layout has, and keeps touches off them.
     static void hideAll(stage::Widget& root, std::initializer_list<std::string_view> names);

@@ -28,9 +28,7 @@ bool CAddChipView::init()
         return false;
     // A tap beside the panel's column dismisses it; the column itself is the panel's.
     stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); });
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin({Window.width - ColumnWidth, 0});
-    catcher->setMaskSize({ColumnWidth, Window.height});
+    ViewRecipe::maskOver(*catcher, {{Window.width - ColumnWidth, 0}, {ColumnWidth, Window.height}});
 
     stage::WidgetLayer* widgets = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
     stage::Widget* root = stage::loadLayout(ViewRecipe::layoutPath("04_gameTable_Raise"));

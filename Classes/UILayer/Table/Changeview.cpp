@@ -209,9 +209,8 @@ void CChangeview::showHandRanking()
     picture->setAnchorPoint({0, 0});
     picture->setPosition({-width, 0});
     layer->addChild(picture, 2);
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin({0, 0});
-    catcher->setMaskSize(picture->contentSize());
+    // Over where the picture comes to rest, not where it slides in from.
+    ViewRecipe::maskOver(*catcher, {{0, 0}, picture->contentSize()});
     picture->runAction(stage::moveTo(PictureSlide, {0, 0}));
 }
 
