@@ -108,16 +108,18 @@ stage::Widget* ViewRecipe::addCentredLayout(stage::Node& parent, std::string_vie
 }
 
 ViewRecipe::Modal ViewRecipe::addModal(stage::WidgetLayer& view, std::string_view layout, std::function<void()> action,
-                                       stage::Node* image, std::string_view frame)
+                                       stage::Node* image, std::string_view frame, Place place)
 {
     Modal modal;
     modal.catcher = addTapCatcher(view, view.touchPriority(), ModalCatcherZ, std::move(action), image);
     modal.widgets = addWidgetLayer(view, ModalWidgetsZ, view.touchPriority());
     if (!frame.empty())
         addCentredLayout(*modal.widgets, frame);
-    modal.panel = addCentredLayout(*modal.widgets, layout);
+    modal.panel = place == Place::Centre ? addCentredLayout(*modal.widgets, layout) : addLayout(*modal.widgets, layout);
     if (modal.panel)
     {
+        if (place == Place::LineStart)
+            modal.panel->setPosition(stage::readingPlace(*modal.widgets, *modal.panel, {0, 0}));
         modal.panel->setTouchable(true);
         maskOver(*modal.catcher, *modal.panel);
     }

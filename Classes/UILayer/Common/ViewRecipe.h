@@ -72,11 +72,19 @@ public:
         /// Null if the layout is missing.
         stage::Widget* panel = nullptr;
     };
+    /// Where a modal view's layout lies in the window.
+    enum class Place
+    {
+        Centre,
+        /// At the lower corner where a line starts: the left one, or the right one in a language written from the
+        /// right.
+        LineStart,
+    };
     /// The view's tap catcher, showing the image if one is given, with the widget layer above it and the layout
-    /// centred on that, over the frame's layout if one is named; the panel takes the taps on itself, so that the
+    /// placed on that, over the frame's layout if one is named; the panel takes the taps on itself, so that the
     /// action runs only for a tap beside it.
     static Modal addModal(stage::WidgetLayer& view, std::string_view layout, std::function<void()> action,
-                          stage::Node* image = nullptr, std::string_view frame = {});
+                          stage::Node* image = nullptr, std::string_view frame = {}, Place place = Place::Centre);
     /// The widget layer of a view that covers the window, on the backdrop, over a catcher that takes every tap its
     /// widgets leave; what the view lays over them goes at an order above 2.
     static stage::WidgetLayer* addWindowLayer(stage::WidgetLayer& view);

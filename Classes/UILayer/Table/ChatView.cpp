@@ -11,7 +11,6 @@
 #include <stage/Label.h>
 #include <stage/Layout.h>
 #include <stage/Log.h>
-#include <stage/Menu.h>
 #include <stage/Panel.h>
 #include <stage/ScrollView.h>
 #include <stage/TextField.h>
@@ -34,7 +33,6 @@ constexpr float FaceScale = 0.3f;
 constexpr float RowGap = 2;
 constexpr std::int32_t MaxNameCharacters = 50;
 constexpr int SlideTag = 1705;
-constexpr int CatcherZ = 1, LayoutZ = 15;
 constexpr int OpenTabZ = 100, ClosedTabZ = 0;
 constexpr std::array<std::string_view, 4> TabNames{"btn_face", "btn_msg", "btn_chairuser", "btn_history"};
 constexpr std::array<int, 4> TabTags{CChatView::FaceTab, CChatView::MessageTab, CChatView::PlayerTab,
@@ -68,19 +66,10 @@ bool CChatView::init()
 {
     if (!CViewBase::init())
         return false;
-    m_pLayout = stage::loadLayout(ViewRecipe::layoutPath(Layout));
+    m_pLayout =
+        ViewRecipe::addModal(*this, Layout, [this] { touchToBack(); }, nullptr, {}, ViewRecipe::Place::LineStart).panel;
     if (!m_pLayout)
         return false;
-    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); });
-    stage::WidgetLayer* widgets = ViewRecipe::addWidgetLayer(*this, LayoutZ, touchPriority());
-    m_pLayout->setAnchorPoint({0, 0});
-    // In the corner where a line starts: the lower right one for a language written from the right.
-    const stage::Vec2 corner = stage::readingPlace(*widgets, *m_pLayout, {0, 0});
-    m_pLayout->setPosition(corner);
-    widgets->addChild(m_pLayout);
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin(corner);
-    catcher->setMaskSize(m_pLayout->contentSize());
 
     const auto click = [this](stage::Widget& button) { onClick(static_cast<stage::Button&>(button)); };
     for (std::size_t i = 0; i < TabNames.size(); ++i)
