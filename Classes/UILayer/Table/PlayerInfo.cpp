@@ -15,7 +15,6 @@
 #include <stage/Director.h>
 #include <stage/Label.h>
 #include <stage/Log.h>
-#include <stage/Menu.h>
 #include <stage/Panel.h>
 #include <stage/ScrollView.h>
 #include <stage/TextureCache.h>
@@ -30,7 +29,6 @@ constexpr std::string_view Layout = "04_gameTable_UserInfo_1";
 constexpr std::array<const char*, CPlayerInfo::PropCount> PropTexts = {"MAGIC:jiaohudonghua:%d", "MAGIC:water:%d",
                                                                        "MAGIC:rose:%d",          "MAGIC:bomb:%d",
                                                                        "MAGIC:cock@hand:%d",     "MAGIC:best:%d"};
-constexpr int CatcherZ = 1, WidgetsZ = 2;
 constexpr std::int32_t NameWidth = 8;
 constexpr float PropGap = 20, PropMargin = 10;
 
@@ -65,14 +63,9 @@ bool CPlayerInfo::init()
 {
     if (!CViewBase::init())
         return false;
-    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); });
-    stage::WidgetLayer* widgets = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    m_pCard = ViewRecipe::addCentredLayout(*widgets, Layout);
+    m_pCard = ViewRecipe::addModal(*this, Layout, [this] { touchToBack(); }).panel;
     if (!m_pCard)
         return false;
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin(m_pCard->position());
-    catcher->setMaskSize(m_pCard->contentSize());
 
     m_pName = m_pCard->find<stage::Label>("lab_playerName");
     m_pAvatar = m_pCard->find<stage::ImageView>("img_userIco");

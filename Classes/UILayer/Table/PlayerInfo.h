@@ -14,7 +14,6 @@ namespace stage
 class Button;
 class ImageView;
 class Label;
-class Menu;
 class ScrollView;
 }
 
