@@ -7,7 +7,6 @@
 
 #include <stage/Button.h>
 #include <stage/Log.h>
-#include <stage/Menu.h>
 #include <stage/UserDefaults.h>
 
 #include <string>
@@ -15,7 +14,6 @@
 namespace
 {
 
-constexpr int CatcherZ = 1, WidgetsZ = 2;
 constexpr float Top = 100;
 
 const tagGameServer* currentServer()
@@ -40,15 +38,12 @@ bool CAddBetMsgBoxView::init()
     m_lMaxCarry = static_cast<std::int32_t>(server->lMaxEnterScore);
     m_lMinCarry = static_cast<std::int32_t>(server->lMinEnterScore);
 
-    stage::Menu* catcher = ViewRecipe::addTapCatcher(*this, touchPriority(), CatcherZ, [this] { touchToBack(); });
-    stage::WidgetLayer* widgets = ViewRecipe::addWidgetLayer(*this, WidgetsZ, touchPriority());
-    stage::Widget* frame = ViewRecipe::addCentredLayout(*widgets, "00_background_3");
-    stage::Widget* content = ViewRecipe::addCentredLayout(*widgets, "04_gameTable_Exchange");
+    // The frame is the box that a tap beside closes; the content over it lets the taps through to the frame's buttons.
+    const ViewRecipe::Modal modal = ViewRecipe::addModal(*this, "00_background_3", [this] { touchToBack(); });
+    stage::Widget* frame = modal.panel;
+    stage::Widget* content = ViewRecipe::addCentredLayout(*modal.widgets, "04_gameTable_Exchange");
     if (!frame || !content)
         return false;
-    catcher->setMaskEnabled(true);
-    catcher->setMaskOrigin(frame->position());
-    catcher->setMaskSize(frame->contentSize());
 
     auto* close = frame->find<stage::Button>("btn_close");
     auto* ok = frame->find<stage::Button>("btn_ok");

@@ -131,6 +131,15 @@ TEST_F(BuyInBox, CancelSendsTheCarryOnlyWithAutomaticBuyInOffAndSavesNothing)
     ASSERT_TRUE(open("15000", true));
     ASSERT_TRUE(harness.tap("btn_close"));
     EXPECT_THAT(buyIns(), testing::IsEmpty());
+
+    // A tap on the frame's bare edge is the box's; one beside the box cancels it.
+    ASSERT_TRUE(open("15000", false));
+    harness.tap(stage::Vec2{298, 390});
+    EXPECT_THAT(buyIns(), testing::IsEmpty());
+    EXPECT_TRUE(harness.showing("btn_ok"));
+    harness.tap(stage::Vec2{40, 320});
+    EXPECT_THAT(buyIns(), testing::ElementsAre(testing::Pair(15000, 0)));
+    EXPECT_FALSE(harness.showing("btn_ok"));
 }
 
 TEST_F(BuyInBox, IsNotMadeOutsideARoom)
