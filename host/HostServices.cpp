@@ -57,18 +57,9 @@ std::filesystem::path libraryFolder()
     return programFolder() / ".." / "lib";
 }
 
-std::vector<std::string> javaOptions()
+std::vector<std::string> hostJavaOptions()
 {
-    // The collector keeps resident whatever part of the heap it has once touched, and the young generation is touched
-    // whole as soon as it first fills: it is kept to 8 MB instead of a third of the heap, as the layer's garbage dies
-    // young and its live set stays under 10 MB.
-    return {"-Djava.class.path=" + (libraryFolder() / JavaLayer).string(),
-            "-Djava.awt.headless=true",
-            "-Xrs",
-            "-XX:+UseSerialGC",
-            "-XX:TieredStopAtLevel=1",
-            "-Xmx64m",
-            "-Xmn8m"};
+    return javaOptions(libraryFolder() / JavaLayer);
 }
 
 /// The virtual machine's start while it is under way on a thread of its own; joined at the latest when the process
@@ -85,7 +76,7 @@ void startJavaLayer(const HostOptions& options)
 {
     if (javaStart().joinable())
         javaStart().join();
-    if (!stage::java::start(javaOptions()))
+    if (!stage::java::start(hostJavaOptions()))
         return;
     const auto jar = libraryFolder() / JavaLayer;
     const std::string startup = "{\"CLIENT_ID\":" + jsonString(DesktopClientId) +
@@ -113,6 +104,20 @@ std::filesystem::path programFolder()
     return error ? std::filesystem::current_path() : self.parent_path();
 }
 
+std::vector<std::string> javaOptions(const std::filesystem::path& javaLayer)
+{
+    // The collector keeps resident whatever part of the heap it has once touched, and the young generation is touched
+    // whole as soon as it first fills: it is kept to 8 MB instead of a third of the heap, as the layer's garbage dies
+    // young and its live set stays under 10 MB.
+    return {"-Djava.class.path=" + javaLayer.string(),
+            "-Djava.awt.headless=true",
+            "-Xrs",
+            "-XX:+UseSerialGC",
+            "-XX:TieredStopAtLevel=1",
+            "-Xmx64m",
+            "-Xmn8m"};
+}
+
 void addHostOptions(CLI::App& command, HostOptions& options)
 {
     command.add_option("--web", options.launch.webAddress, "Use these web services and start no servers");
@@ -127,7 +132,7 @@ void HostServices::startJavaMachine()
     static std::once_flag once;
     std::call_once(once, [] {
         javaStart() = std::jthread([] {
-            if (!stage::java::start(javaOptions()))
+            if (!stage::java::start(hostJavaOptions()))
                 return;
             if (!stage::java::callStatic(Activity, "loadLibrary", "(Ljava/lang/String;)V",
                                          (libraryFolder() / GameLibrary).string()))

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct HostOptions
 {
@@ -75,3 +76,6 @@ private:
 
 /// The folder that holds the running program.
 std::filesystem::path programFolder();
+
+/// What the Java virtual machine starts with, the Java layer's jar at this path.
+std::vector<std::string> javaOptions(const std::filesystem::path& javaLayer);

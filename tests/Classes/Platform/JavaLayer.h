@@ -2,6 +2,7 @@
 // it. Everything that the virtual machine prints while a test runs is kept and searched for JNI warnings.
 #pragma once
 
+#include "HostServices.h"
 #include "Platform/PlatformUI.h"
 
 #include <stage/Files.h>
@@ -59,17 +60,12 @@ struct RecordingUI : IPlatformUI
 /// settles which.
 inline bool startJavaMachine(bool checked = true)
 {
-    // The test servers ignore broken pipes; the virtual machine is to leave that as it finds it.
+    // The game's own options, and what the tests need besides: the test servers ignore broken pipes, and the virtual
+    // machine is to leave that as it finds it.
     if (!stage::java::virtualMachine())
         std::signal(SIGPIPE, SIG_IGN);
-    std::vector<std::string> options{"-Djava.class.path=" TAVO_JAR,
-                                     "-Djava.awt.headless=true",
-                                     "-Xrs",
-                                     "-XX:+UseSerialGC",
-                                     "-XX:TieredStopAtLevel=1",
-                                     "-Xmx64m",
-                                     "-Xmn8m",
-                                     "-XX:+AllowUserSignalHandlers"};
+    std::vector<std::string> options = javaOptions(TAVO_JAR);
+    options.push_back("-XX:+AllowUserSignalHandlers");
     if (checked)
         options.push_back("-Xcheck:jni");
     return stage::java::start(options);
