@@ -6,6 +6,8 @@
 #include <stage/Keyboard.h>
 #include <stage/TextureCache.h>
 
+#include <atomic>
+
 namespace
 {
 
@@ -181,6 +183,24 @@ TEST_F(WebPage, APageShownAgainAfterALargerOneLooksAsItDidBefore)
     EXPECT_EQ(harness.showing(WebPageView::Name)->screenBox(), stage::Rect({100, 640 - 50 - 200}, Small));
     EXPECT_TRUE(pixels() == before);
     EXPECT_FALSE(white(harness.shot().at(402, 150))) << "the game shows beside the smaller page";
+}
+
+TEST_F(WebPage, APageOpenedAgainShowsWhatItsAddressServesNow)
+{
+    std::atomic<int> mails = 1;
+    web.server.Get("/mail", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<html><body><a href=\"/mail/" + std::to_string(mails) + "\">Read</a></body></html>",
+                             "text/html");
+    });
+    open("/mail");
+    open("/news");
+    open("/mail");
+    EXPECT_TRUE(link("/mail/1"));
+    mails = 2;
+    open("/mail");
+
+    EXPECT_FALSE(link("/mail/1"));
+    EXPECT_TRUE(link("/mail/2"));
 }
 
 TEST_F(WebPage, AFailedPageStillTakesTheMaskAwayAndShowsWhy)

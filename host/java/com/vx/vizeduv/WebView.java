@@ -83,10 +83,13 @@ public final class WebView {
     private volatile Drawn drawn;
     private volatile int version;
     private final Canvas[] canvases = {new Canvas(), new Canvas()};
-    // The canvas that the next paint uses, never the one last shown; the loader's alone.
-    private int painting;
     private int scroll;
+    // One pane for the view's life, made on the loader when the first page shows: a pane made for each page built its
+    // component, user interface, caret and editor kit anew each time. It keeps the last page's document, which a page
+    // of the same text takes again without parsing it; `pane` is the editor while it shows a page, null otherwise.
+    private JEditorPane editor;
     private JEditorPane pane;
+    private String parsed;
     private String address = "";
     private WebForms forms = new WebForms("");
 
@@ -116,8 +119,23 @@ public final class WebView {
     }
 
     private synchronized void forget() {
-        drawn = null;
+        // Once no copy reads the page shown, its canvas may take the next one.
+        synchronized (pictures) {
+            drawn = null;
+        }
         pane = null;
+    }
+
+    /**
+     * The canvas that the next paint uses: never the one shown, and while none is, the one with the most room, so that
+     * a page opened anew grows no second array until a page is painted again while it shows. Only the loader paints,
+     * and a page shown goes only by the main thread, which also copies it out, or under the lock of the copy.
+     */
+    private Canvas freeCanvas() {
+        Drawn page = drawn;
+        if (page != null)
+            return page.canvas() == canvases[0] ? canvases[1] : canvases[0];
+        return canvases[0].pixels.length >= canvases[1].pixels.length ? canvases[0] : canvases[1];
     }
 
     /** Whether a page is shown, and where: x, y, width, height. */
@@ -312,28 +330,44 @@ public final class WebView {
     }
 
     private synchronized void show(String url, String html) {
-        address = url;
         scroll = 0;
-        pane = new JEditorPane();
-        pane.setEditable(false);
-        // The page's own background reaches the rectangle's edges; the pane's default margin would frame it in white.
-        pane.setMargin(new Insets(0, 0, 0, 0));
-        pane.setContentType("text/html");
+        forms = new WebForms(html);
+        String text = forms.render();
+        // A page opened again with the same text keeps its document as it was parsed and laid out the last time.
+        boolean same = editor != null && url.equals(address) && text.equals(parsed);
+        address = url;
+        if (!same)
+            setPage(text);
+        pane = editor;
+        paint();
+    }
+
+    /** Puts this text into a new document of the editor, based at the page's address. */
+    private void setPage(String text) {
+        if (editor == null) {
+            editor = new JEditorPane();
+            editor.setEditable(false);
+            // The page's own background reaches the rectangle's edges; the default margin would frame it in white.
+            editor.setMargin(new Insets(0, 0, 0, 0));
+            editor.setContentType("text/html");
+        }
+        HTMLDocument document = (HTMLDocument) editor.getEditorKit().createDefaultDocument();
         try {
-            ((HTMLDocument) pane.getDocument()).setBase(new URL(url));
+            document.setBase(new URL(address));
         } catch (IOException | IllegalArgumentException failure) {
             // A page without a base address still shows; its relative links go nowhere.
         }
-        forms = new WebForms(html);
-        pane.setText(forms.render());
-        paint();
+        editor.setDocument(document);
+        editor.setText(text);
+        parsed = text;
     }
 
     private void redraw() {
         if (pane == null)
             return;
         int kept = scroll;
-        pane.setText(forms.render());
+        parsed = forms.render();
+        pane.setText(parsed);
         scroll = kept;
         paint();
     }
@@ -347,7 +381,7 @@ public final class WebView {
         int full = Math.max(height, pane.getPreferredSize().height);
         pane.setSize(width + 1, full);
         scroll = Math.max(0, Math.min(scroll, full - height));
-        Canvas canvas = canvases[painting];
+        Canvas canvas = freeCanvas();
         Graphics2D graphics = canvas.sized(width, height).createGraphics();
         graphics.setRenderingHint(RenderingHints.KEY_TEXT_ANTIALIASING, RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
         graphics.setRenderingHint(RenderingHints.KEY_ANTIALIASING, RenderingHints.VALUE_ANTIALIAS_ON);
@@ -359,7 +393,6 @@ public final class WebView {
         synchronized (pictures) {
             drawn = new Drawn(new int[] {left, top, width, height}, canvas, forms.typing());
         }
-        painting = 1 - painting;
         ++version;
     }
 
