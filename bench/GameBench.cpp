@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -33,6 +34,11 @@ constexpr std::size_t WarmHands = 10;
 constexpr double HandLimitSeconds = 120;
 constexpr double ButtonsSeconds = 0.4;
 constexpr int DialogRounds = 200;
+// The rounds of every lobby screen before the 200 are measured. The Java layer's code is compiled by C1 alone, each
+// method once it has been called some 200 times, so what a round runs once is compiled in the 200th round, and until
+// then the compiled code and the compiler thread's heap grow: after 20 rounds the next 200 grew 2.9 to 6.4 MB, after
+// 100 0.8 to 1.8 MB, after 200 0.4 to 0.9 MB, most of it compiled code of what runs less than once a round.
+constexpr int DialogWarmRounds = 200;
 // A second of frames after a tap, for whatever the screen builds late.
 constexpr int OpeningFrames = 30;
 // Leaving a lobby screen: the back presses tried, and the waits for a web page's mask to go.
@@ -261,9 +267,12 @@ void dialogRounds(benchmark::State& state)
                     return;
                 }
     reportGrowth(state, *game, warm);
+    state.counters["warm_rounds"] = static_cast<double>(state.range(0));
+    state.SetLabel(std::to_string(state.range(0)) +
+                   " rounds of warm-up: the Java layer compiles what a round runs once in the 200th");
 }
 // The argument is the rounds of warm-up.
-BENCHMARK(dialogRounds)->Name("Game/long/dialogs")->Arg(1)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(dialogRounds)->Name("Game/long/dialogs")->Arg(DialogWarmRounds)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The table for the first time: from the tap on "play now" to the felt drawn, the frames at their real pace, as the
 // table's pictures load on a thread in real time. On that way the connection to the room server and two round trips
