@@ -36,8 +36,8 @@ constexpr double ButtonsSeconds = 0.4;
 constexpr int DialogRounds = 200;
 // The rounds of every lobby screen before the 200 are measured. The Java layer's code is compiled by C1 alone, each
 // method once it has been called some 200 times, so what a round runs once is compiled in the 200th round, and until
-// then the compiled code and the compiler thread's heap grow: after 20 rounds the next 200 grew 2.9 to 6.4 MB, after
-// 100 0.8 to 1.8 MB, after 200 0.4 to 0.9 MB, most of it compiled code of what runs less than once a round.
+// then the compiled code and the compiler threads' heaps grow: after 20 rounds the next 200 grew 4.5 to 5.4 MB, after
+// 100 0.8 to 1.8 MB, after 200 0.4 to 1.3 MB, most of it compiled code of what runs less than once a round.
 constexpr int DialogWarmRounds = 200;
 // A second of frames after a tap, for whatever the screen builds late.
 constexpr int OpeningFrames = 30;
