@@ -442,7 +442,10 @@ void CUIModule::onTips(const std::string& json)
 
 void CUIModule::pageStarted(int, const std::string&)
 {
-    ShowLoading(std::nullopt, 0, false);
+    // The start of a page already closed comes late from the Java layer's threads; a mask for it would lie over the
+    // screen below and take the player's next tap.
+    if (m_pWebView)
+        ShowLoading(std::nullopt, 0, false);
 }
 
 void CUIModule::pageFinished(int, const std::string&)

@@ -7,6 +7,9 @@
 #include <stage/TextureCache.h>
 
 #include <atomic>
+#include <climits>
+#include <condition_variable>
+#include <mutex>
 
 namespace
 {
@@ -24,6 +27,44 @@ std::string tallPage()
         page += "<p>Line " + std::to_string(line) + " of the news.</p>";
     return page + "</body></html>";
 }
+
+/// A page whose requests are answered one at a time, each only once the test lets it go: the web view's one loader
+/// stays at a request for as long as the test needs.
+struct HeldPage
+{
+    ~HeldPage()
+    {
+        letGo(INT_MAX);
+        std::unique_lock held(lock);
+        changed.wait(held, [&] { return answered == arrived; });
+    }
+
+    void answer(httplib::Response& response)
+    {
+        std::unique_lock held(lock);
+        const int mine = ++arrived;
+        changed.notify_all();
+        changed.wait(held, [&] { return released >= mine; });
+        response.set_content("<html><body>Held</body></html>", "text/html");
+        ++answered;
+        changed.notify_all();
+    }
+    bool waitForRequests(int count)
+    {
+        std::unique_lock held(lock);
+        return changed.wait_for(held, std::chrono::seconds(60), [&] { return arrived >= count; });
+    }
+    void letGo(int count)
+    {
+        const std::lock_guard held(lock);
+        released = count;
+        changed.notify_all();
+    }
+
+    std::mutex lock;
+    std::condition_variable changed;
+    int arrived = 0, released = 0, answered = 0;
+};
 
 struct WebPage : GameScreen
 {
@@ -46,6 +87,8 @@ struct WebPage : GameScreen
             sent = request.body;
             response.set_content("<html><body>Thank you</body></html>", "text/html");
         });
+        web.server.Get("/held",
+                       [this](const httplib::Request&, httplib::Response& response) { held.answer(response); });
     }
 
     static stage::java::GlobalRef view()
@@ -91,6 +134,8 @@ struct WebPage : GameScreen
 
     JavaMachine java;
     TestWebServer web;
+    // Lets its requests go before the server stops.
+    HeldPage held;
     std::string sent;
 };
 
@@ -216,6 +261,25 @@ TEST_F(WebPage, AFailedPageStillTakesTheMaskAwayAndShowsWhy)
         for (int x = 100; x < 700; ++x)
             inked += !white(shot.at(x, y));
     EXPECT_GT(inked, 100) << "a short error is shown";
+}
+
+TEST_F(WebPage, APageClosedBeforeItBeganLoadingPutsNoMaskOverTheScreen)
+{
+    // The loader is busy with a page when the next one opens and closes, as a player's back key can be quicker than
+    // the Java layer: that page's start reaches the game only after it has gone.
+    ui().showWebView(PageAt, PageSize, web.url("/held"));
+    ASSERT_TRUE(held.waitForRequests(1));
+    ui().showWebView(PageAt, PageSize, web.url("/held"));
+    ui().removeWebView();
+    ui().HideLoading(0);
+    held.letGo(1);
+    ASSERT_TRUE(held.waitForRequests(2));
+    JavaMachine::deliverCallbacks();
+    EXPECT_FALSE(ui().isLoadingShown()) << "no mask holds the touches of the screen below";
+    held.letGo(2);
+    settle();
+    EXPECT_FALSE(ui().isLoadingShown());
+    EXPECT_EQ(harness.showing(WebPageView::Name), nullptr);
 }
 
 TEST_F(WebPage, AFieldTakesTheKeyboardAndTheFormIsSent)

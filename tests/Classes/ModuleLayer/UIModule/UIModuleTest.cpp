@@ -160,10 +160,13 @@ TEST_F(UIModule, WebRequestsAndJavaCallbacksReachTheScreens)
     ASSERT_EQ(screens, &ui());
     EXPECT_EQ(screens->languageText("Word_OK"), "OK");
 
+    // The page's loading shows under the mask, while the page is there.
+    ui().showWebView({}, {100, 100}, "page");
     screens->pageStarted(0, "page");
     EXPECT_TRUE(ui().isLoadingShown());
     screens->pageFinished(0, "page");
     EXPECT_FALSE(ui().isLoadingShown());
+    ui().removeWebView();
 
     screens->ShowLoading(IPlatformUI::Spinner::Corner);
     ASSERT_NE(spinner(), nullptr);
