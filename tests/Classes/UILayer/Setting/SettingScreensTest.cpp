@@ -7,6 +7,7 @@
 #include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "Platform/DeviceProxy.h"
 #include "Platform/MyServerList.h"
+#include "Platform/WebPageView.h"
 #include "UILayer/Setting/SettingHelpView.h"
 
 #include <stage/CheckBox.h>
@@ -168,8 +169,9 @@ TEST_F(SettingScreens, TheGenderTheSwitchesTheTabsAndTheHelpPages)
             harness.wait(1.5);
             shot(std::string("help_") + button);
         }
-        // The page loads under the loading mask, which holds the touches and the back key meanwhile.
-        ASSERT_TRUE(runUntil([&] { return !ui().isLoadingShown(); })) << button;
+        // The page loads under the loading mask, which holds the touches and the back key meanwhile. Until the Java
+        // layer has begun loading there is no mask yet: the wait is for the page drawn.
+        ASSERT_TRUE(runUntil([&] { return harness.showing(WebPageView::Name) && !ui().isLoadingShown(); })) << button;
         if (std::string_view(button) == "btnTutorial")
             ASSERT_TRUE(harness.tap("btnClose"));
         else
