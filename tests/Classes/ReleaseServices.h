@@ -50,6 +50,8 @@
 #include "UILayer/Common/MessageTop.h"
 #include "VxLib/VxHttpClient.h"
 
+#include <stage/TextureCache.h>
+
 template <class... Services>
 void releaseEach()
 {
@@ -58,6 +60,11 @@ void releaseEach()
 
 inline void releaseServices()
 {
+    // Pictures still being decoded go now to the views of this test that asked for them. A test that plays no frames
+    // of the director would leave them to the next one, where a load whose pixels a windowless test had taken, and
+    // could not make into a texture, is reported as a missing picture.
+    stage::TextureCache::instance().waitForLoads();
+    stage::TextureCache::instance().deliverLoaded();
     // The web requests still on their way are dropped with the client, before the services that asked for them go.
     VxHttpClient::releaseInstance();
     CGameStateManager::release();
