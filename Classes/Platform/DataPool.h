@@ -23,6 +23,10 @@ public:
         return static_cast<T*>(record.get());
     }
 
+    /// Lets every record go, as the end of the run does; the next request for a type makes its record anew. Nothing
+    /// may keep a record across it.
+    void clear() { m_mapData.clear(); }
+
 private:
     DataPool() = default;
 

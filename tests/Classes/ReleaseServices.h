@@ -41,6 +41,7 @@
 #include "ModuleLayer/RoomPlazaModule/RoomPlazaModule.h"
 #include "ModuleLayer/TopControlModule/TopControlModule.h"
 #include "ModuleLayer/UIModule/UIModule.h"
+#include "Platform/DataPool.h"
 #include "Platform/DeviceProxy.h"
 #include "Platform/FacebookProxy.h"
 #include "Platform/LogAnalysisProxy.h"
@@ -81,4 +82,7 @@ inline void releaseServices()
     releaseEach<CLanguageTemplate, CImageTemplate, CSoundTemplate, CMessageTemplate>();
     releaseEach<CDeviceProxy, CFacebookProxy, CLogAnalysisProxy, CStoreProxy, CUpgradeProxy, MyServerList>();
     releaseEach<TimerMgr, CSoundManager>();
+    // The web records and the picture manager last for the run: a later test's practice servers give their user ids
+    // to other players, whose faces the records of this run's players would stand for.
+    DataPool::getInstance()->clear();
 }
