@@ -1,4 +1,5 @@
 #include "Core/GameLoop.h"
+#include "Classes/ReleaseServices.h"
 #include "Core/TimerMgr.h"
 #include "ModuleLayer/GameState/GameStateManager.h"
 
@@ -22,6 +23,9 @@ struct CountingState final : IGameStateBase
 
 struct GameLoop : testing::Test
 {
+    // The timer counts into this test's frame: it must not outlive the test.
+    ~GameLoop() override { releaseServices(); }
+
     void frames(int count)
     {
         for (int i = 0; i < count; ++i)
