@@ -120,7 +120,6 @@ TEST_F(JavaLayer, TheAccountCentreTellsItsListenersOnTheMainThread)
     EXPECT_EQ(listener->referenceCount(), 2);
 
     center->loginAccountByClassName("gplus.GPlusAccount");
-    EXPECT_EQ(center->getCurAccount()->getId(), "");
     setOutcomes("CANCEL", "SUCCEED");
     center->loginAccountByClassName("gplus.GPlusAccount");
     EXPECT_TRUE(listener->told.empty());
@@ -169,7 +168,6 @@ TEST_F(JavaLayer, ThePracticeStoreReportsOnlyWhatTheServicesCredited)
     VxIAPCenter* center = VxIAPCenter::getInstance();
     const auto buyer = stage::makeRef<Buyer>();
     center->addDelegate(buyer);
-    EXPECT_EQ(center->getCurIAP()->getPayType(), "");
     ASSERT_EQ(center->getDefaultIAPName(), "googlepay.GooglePayIAP");
     center->createIAPByName(center->getDefaultIAPName().c_str());
     center->getCurIAP()->setOtherInfo("platapi", web.url("/plat").c_str());

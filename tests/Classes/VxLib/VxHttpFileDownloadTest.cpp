@@ -214,7 +214,8 @@ TEST_F(Queue, ItemsDownloadOneAfterAnotherAndARemovedOneIsNotTold)
     queue->addHttpFileItem(item("/missing", "b"));
     queue->addHttpFileItem(item("/file", "c"));
     queue->removeHttpFileItem(dropped);
-    EXPECT_EQ(ranges.size() + told->told.size(), 0u);
+    // The first download is under way on the web client's thread already; what it brings is told in a frame.
+    EXPECT_TRUE(told->told.empty());
 
     ASSERT_TRUE(playFramesUntil([&] { return told->told.size() == 2; }));
     playFrames(3);
