@@ -73,8 +73,8 @@ protected:
         std::filesystem::remove_all(storage);
     }
 
-    /// A storage folder of this test's own. The picture cache's records live as long as the process and name their
-    /// files by this folder: a later test in the process, in a folder of its own, does not take them for its own.
+    /// A storage folder of this test's own, so that a later test in the process finds none of this one's settings
+    /// and downloaded pictures.
     static std::filesystem::path freshStorage()
     {
         static int tests = 0;
