@@ -63,9 +63,11 @@ inline void releaseServices()
 {
     // Pictures still being decoded go now to the views of this test that asked for them. A test that plays no frames
     // of the director would leave them to the next one, where a load whose pixels a windowless test had taken, and
-    // could not make into a texture, is reported as a missing picture.
+    // could not make into a texture, is reported as a missing picture. Those that nothing holds then go, as with the
+    // program: the next test starts with none of this one's pictures in the cache.
     stage::TextureCache::instance().waitForLoads();
     stage::TextureCache::instance().deliverLoaded();
+    stage::TextureCache::instance().removeUnused();
     // The web requests still on their way are dropped with the client, before the services that asked for them go.
     VxHttpClient::releaseInstance();
     CGameStateManager::release();
