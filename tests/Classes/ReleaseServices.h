@@ -87,4 +87,7 @@ inline void releaseServices()
     // The web records and the picture manager last for the run: a later test's practice servers give their user ids
     // to other players, whose faces the records of this run's players would stand for.
     DataPool::getInstance()->clear();
+    // Going, the services may have asked for pictures too: none may be read on the loader's thread while the next
+    // test sets its asset folders.
+    stage::TextureCache::instance().waitForLoads();
 }
